@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// The pixels of one atlas page and their file: rows from the top, bytes in the order R, G, B, A, with
+// premultiplied alpha. Flat-coloured art suits run lengths, which decode several times faster than PNG.
+struct AtlasPage {
+    static constexpr int kMaxSize = 2048;
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    // Both throw std::runtime_error, naming the file.
+    static AtlasPage Load(const std::string& path);
+    void Save(const std::string& path) const;
+};
+
+}  // namespace Engine

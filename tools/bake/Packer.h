@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "bake/Picture.h"
+
+namespace Bake {
+
+// Lays pictures out on as few pages as it can, each cropped to what it holds. Pictures with the same pixels
+// share one place, and each has its edge repeated around it so that filtering never reads a neighbour.
+class Packer {
+public:
+    static constexpr int kBorder = 1;
+    static constexpr int kMaxPictureSize = Engine::AtlasPage::kMaxSize - 2 * kBorder;
+
+    // Notes in each picture's image where it went.
+    static std::vector<Engine::AtlasPage> Pack(const std::vector<Picture*>& pictures);
+};
+
+}  // namespace Bake
