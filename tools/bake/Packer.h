@@ -10,7 +10,7 @@ namespace Bake {
 // share one place, and each has its edge repeated around it so that filtering never reads a neighbour.
 class Packer {
 public:
-    static constexpr int kBorder = 1;
+    static constexpr int kBorder = 2;
     static constexpr int kMaxPictureSize = Engine::AtlasPage::kMaxSize - 2 * kBorder;
 
     // Notes in each picture's image where it went.

@@ -1,0 +1,14 @@
+#include "app/Components.h"
+
+namespace Boot {
+
+const Engine::Registry& Components() {
+    static const Engine::Registry registry = [] {
+        Engine::Registry all;
+        Engine::RegisterEngineComponents(all);
+        return all;
+    }();
+    return registry;
+}
+
+}  // namespace Boot

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Registry.h"
+
+namespace Boot {
+
+// Every component that the content may name.
+const Engine::Registry& Components();
+
+// One for each folder of the game, in src/app/components.
+void RegisterCore(Engine::Registry& registry);
+
+}  // namespace Boot

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/App.h"
+
+// What the game's binary, the test driver and the tests share to start the game.
+namespace Boot {
+
+inline constexpr const char* kFirstScene = "Loading";
+
+const char* Version();
+// With the content and the components of the game filled in.
+Engine::AppOptions GameOptions();
+
+}  // namespace Boot

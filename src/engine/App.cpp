@@ -1,0 +1,66 @@
+#include "engine/App.h"
+
+#include <stdexcept>
+
+#include "engine/base/Service.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Time.h"
+#include "engine/render/CameraRig.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+
+namespace Engine {
+namespace {
+
+App* current = nullptr;
+
+}  // namespace
+
+App::Launch::Launch(App& app) {
+    if (current) throw std::logic_error("an App is already running");
+    EndServices();
+    current = &app;
+}
+
+App::Launch::~Launch() {
+    EndServices();
+    current = nullptr;
+}
+
+App::App(AppOptions appOptions) : options(std::move(appOptions)) {
+    Random::Stream() = RandomStream(options.seed);
+    Screen::SetWindowSize(options.windowSize);
+}
+
+App::~App() { Scene::Current().Clear(); }
+
+App& App::Current() {
+    if (!current) throw std::logic_error("no App is running");
+    return *current;
+}
+
+void App::Frame(double realSeconds) {
+    Scene& scene = Scene::Current();
+    Time::Advance(realSeconds);
+
+    // Input.
+    Input::BeginFrame();
+
+    // The game's steps.
+    scene.RunFirstFrameSteps();
+
+    scene.RunUpdates();
+    Service<Scheduler>().Run();
+
+    // Motion.
+
+    // Settling what the frame did.
+    scene.RunLateUpdates();
+    Service<CameraRig>().Advance();
+
+    scene.EndFrame();
+}
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Math.h"
+
+namespace Engine {
+
+class Clock;
+class Registry;
+
+// All that a launch takes from outside. The same options and inputs give the same game.
+struct AppOptions {
+    std::string saveFolder;
+    std::string contentFolder;
+    // Where the baker wrote the atlas.
+    std::string artFolder;
+    // Both outlive the App.
+    const Registry* registry = nullptr;
+    const Clock* clock = nullptr;
+    std::uint64_t seed = 1;
+    Vec2 windowSize{1080, 1920};
+    std::string systemLanguage = "English";
+    // Without a sound device, what would be played is only kept track of.
+    bool useSoundDevice = false;
+};
+
+// What the game asks of whatever runs its frames.
+struct AppSettings {
+    int targetFrameRate = 30;
+    bool keepScreenAwake = false;
+    bool runInBackground = false;
+};
+
+// One launch of the game. It owns the scene and every service, and runs the phases of a frame in order. It
+// has no window: whoever runs it pushes the input, calls `Frame` and draws. Only one exists at a time.
+class App {
+public:
+    explicit App(AppOptions options);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App();
+
+    static App& Current();
+    const AppOptions& Options() const { return options; }
+
+    void Frame(double realSeconds);
+
+    void Quit() { wantsToQuit = true; }
+    bool WantsToQuit() const { return wantsToQuit; }
+
+    AppSettings settings;
+
+private:
+    // Makes the App current and ends the services, also when the constructor throws.
+    struct Launch {
+        explicit Launch(App& app);
+        ~Launch();
+    };
+
+    AppOptions options;
+    Launch launch{*this};
+    bool wantsToQuit = false;
+};
+
+}  // namespace Engine

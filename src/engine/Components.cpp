@@ -1,0 +1,28 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Rig.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Registry.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Mask.h"
+#include "engine/widgets/TouchReceiver.h"
+
+namespace Engine {
+
+void RegisterEngineComponents(Registry& registry) {
+    // Drawing.
+    registry.Add<Camera, Rig, SortingGroup, SpriteRenderer>();
+
+    // Text.
+
+    // Widgets.
+    registry.Add<Canvas, CanvasGroup, Image, Mask, TouchReceiver>();
+
+    // Motion.
+
+    // The world.
+}
+
+}  // namespace Engine
