@@ -4,6 +4,7 @@
 
 #include "engine/base/Service.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
@@ -29,7 +30,8 @@ App::Launch::~Launch() {
     current = nullptr;
 }
 
-App::App(AppOptions appOptions) : options(std::move(appOptions)) {
+App::App(AppOptions appOptions)
+    : options(std::move(appOptions)), store(std::make_unique<Preferences>(options.saveFolder)) {
     Random::Stream() = RandomStream(options.seed);
     Screen::SetWindowSize(options.windowSize);
 }
@@ -61,6 +63,7 @@ void App::Frame(double realSeconds) {
     Service<CameraRig>().Advance();
 
     scene.EndFrame();
+    store->Commit();
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/base/Math.h"
@@ -8,6 +9,7 @@
 namespace Engine {
 
 class Clock;
+class Preferences;
 class Registry;
 
 // All that a launch takes from outside. The same options and inputs give the same game.
@@ -37,6 +39,7 @@ struct AppSettings {
 // has no window: whoever runs it pushes the input, calls `Frame` and draws. Only one exists at a time.
 class App {
 public:
+    // Throws std::runtime_error, with a message for the player, when the save is in use or out of reach.
     explicit App(AppOptions options);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -44,6 +47,7 @@ public:
 
     static App& Current();
     const AppOptions& Options() const { return options; }
+    Preferences& Store() { return *store; }
 
     void Frame(double realSeconds);
 
@@ -60,6 +64,8 @@ private:
     };
 
     AppOptions options;
+    // Outlives the services, so that what they write as they end is saved too.
+    std::unique_ptr<Preferences> store;
     Launch launch{*this};
     bool wantsToQuit = false;
 };
