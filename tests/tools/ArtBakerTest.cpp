@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "bake/ContactSheet.h"
 #include "engine/render/AtlasIndex.h"
 #include "engine/render/AtlasPage.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -29,14 +28,23 @@ std::string Svg(const std::string& attributes, const std::string& shapes = kSqua
 
 Four Numbers(const AtlasIndex::Box& box) { return {box.x, box.y, box.width, box.height}; }
 
+AtlasPage LoadPage(const std::string& path) {
+    AtlasPage page;
+    AtlasPage::Load(path, [&](int top, const AtlasPage& band) {
+        EXPECT_EQ(top, page.height);
+        page.width = band.width;
+        page.height += band.height;
+        page.pixels.insert(page.pixels.end(), band.pixels.begin(), band.pixels.end());
+    });
+    return page;
+}
+
 class ArtBakerTest : public testing::Test {
 protected:
     ArtBakerTest() { Put("palettes.json", R"({"red": {"main": "#F00"}, "green": {"main": "#0F0"}})"); }
-    ~ArtBakerTest() override { fs::remove_all(root); }
 
     void Put(const std::string& name, const std::string& text) {
-        fs::create_directories((root / "art" / name).parent_path());
-        std::ofstream(root / "art" / name) << text;
+        folder.Write("art/" + name, text);
     }
 
     Bake::ArtBaker::Report Update() { return Bake::ArtBaker::Update(root / "art", root / "out"); }
@@ -48,13 +56,14 @@ protected:
 
     // The pixel of the page under a point of the drawing.
     std::uint32_t At(const AtlasIndex::Image& image, float x, float y) {
-        const AtlasPage page = AtlasPage::Load(AtlasIndex::PagePath(root / "out/a", image.page));
+        const AtlasPage page = LoadPage(AtlasIndex::PagePath(root / "out/a", image.page));
         const float column = image.pixels.x + (x - image.content.x) * image.pixels.width / image.content.width;
         const float row = image.pixels.y + (y - image.content.y) * image.pixels.height / image.content.height;
         return page.pixels.at(static_cast<std::size_t>(static_cast<int>(row) * page.width + static_cast<int>(column)));
     }
 
-    const fs::path root = mkdtemp((testing::TempDir() + "bake-XXXXXX").data());
+    TempFolder folder;
+    const fs::path root = folder.Path();
 };
 
 TEST_F(ArtBakerTest, TrimsScalesAndPremultipliesButKeepsTheLogicalSize) {
@@ -80,12 +89,12 @@ TEST_F(ArtBakerTest, BakesEachPaletteExtrudesEdgesAndStoresTwinsOnce) {
     const AtlasIndex index = BakeFolder();
 
     EXPECT_FALSE(index.sprites.contains("a/tile"));
-    for (const float at : {-0.5f, 5.0f, 10.5f}) {
+    for (const float at : {-1.5f, 5.0f, 11.5f}) {
         EXPECT_EQ(At(index.sprites.at("a/tile@red"), at, at), kRed);
         EXPECT_EQ(At(index.sprites.at("a/tile@green"), at, at), kGreen);
     }
     EXPECT_EQ(Numbers(index.sprites.at("a/twin@red").pixels), Numbers(index.sprites.at("a/tile@red").pixels));
-    EXPECT_EQ(index.pages.at(0).width * index.pages.at(0).height, 2 * 12 * 12);
+    EXPECT_EQ(index.pages.at(0).width * index.pages.at(0).height, 2 * 14 * 14);
 }
 
 TEST_F(ArtBakerTest, SpillsOntoFurtherPages) {
@@ -155,7 +164,7 @@ TEST_F(ArtBakerTest, FaultsNameTheirFileUntilMended) {
         {"a/x.svg", "<svg>\n<g></svg>", "a/x.svg:2:"},
         {"a/x.svg", Svg(""), "a/x.svg: viewBox"},
         {"a/x.svg", Svg("viewBox='0 0 10 10'", "<odd:g/>"), "a/x.svg: "},
-        {"a/x.svg", Svg("viewBox='0 0 10 1' data-scale='204.7'"), "a/x.svg: too large"},
+        {"a/x.svg", Svg("viewBox='0 0 10 1' data-scale='204.5'"), "a/x.svg: too large"},
         {"a/x.svg", Svg("viewBox='0 0 10 10' data-slice='6 0 6 0'"), "a/x.svg: the borders"},
         {"a/x.svg", Svg("viewBox='0 0 10 10' data-palettes='pink'"), "a/x.svg: no palette \"pink\""},
         {"a/palettes.json", R"({"red": {}})", "palettes.json: another file"},
@@ -184,10 +193,10 @@ TEST_F(ArtBakerTest, FaultsNameTheirFileUntilMended) {
 TEST_F(ArtBakerTest, PagesSurviveTheirFileAndCutFilesAreRefused) {
     const AtlasPage page{4, 3, {1, 2, 2, 3, 3, 3, 3, 0x80000004, 5, 5, 5, 6}};
     page.Save(root / "page");
-    EXPECT_EQ(AtlasPage::Load(root / "page").pixels, page.pixels);
+    EXPECT_EQ(LoadPage(root / "page").pixels, page.pixels);
     for (auto size = fs::file_size(root / "page"); size-- > 0;) {
         fs::resize_file(root / "page", size);
-        EXPECT_THROW(AtlasPage::Load(root / "page"), std::runtime_error) << size;
+        EXPECT_THROW(LoadPage(root / "page"), std::runtime_error) << size;
     }
 
     Put("a/x.svg", Svg("viewBox='0 0 10 10'"));

@@ -10,6 +10,7 @@ namespace Bake {
 // share one place, and each has its edge repeated around it so that filtering never reads a neighbour.
 class Packer {
 public:
+    // Wide enough for the smaller copies of a page that a small window is drawn from.
     static constexpr int kBorder = 2;
     static constexpr int kMaxPictureSize = Engine::AtlasPage::kMaxSize - 2 * kBorder;
 

@@ -22,8 +22,9 @@ public:
 
     void Send(bool whole, const Receiver& receive) override {
         if (!whole) return;
-        const AtlasPage page = AtlasPage::Load(path);
-        receive({0, 0, page.width, page.height, page.pixels.data(), page.width * 4});
+        AtlasPage::Load(path, [&](int top, const AtlasPage& band) {
+            receive({0, top, band.width, band.height, band.pixels.data(), band.width * 4});
+        });
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,12 @@ struct AtlasPage {
     int height = 0;
     std::vector<std::uint32_t> pixels;
 
+    // A page is loaded a band of rows at a time, from the top: touching fresh memory for the whole of it
+    // would take longer than the decoding.
+    using BandReceiver = std::function<void(int top, const AtlasPage& band)>;
+
     // Both throw std::runtime_error, naming the file.
-    static AtlasPage Load(const std::string& path);
+    static void Load(const std::string& path, const BandReceiver& receive);
     void Save(const std::string& path) const;
 };
 
