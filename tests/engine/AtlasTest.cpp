@@ -37,7 +37,8 @@ std::uint32_t PixelAt(const Sprite& sprite, float fraction) {
     std::uint32_t pixel = 0;
     sprite.texture->Send(true, [&](const Texture::Patch& patch) {
         if (y < patch.y || y >= patch.y + patch.height) return;
-        pixel = static_cast<const std::uint32_t*>(patch.pixels)[(y - patch.y) * patch.bytesPerRow / 4 + x - patch.x];
+        pixel = static_cast<const std::uint32_t*>(
+            patch.pixels)[(y - patch.y) * patch.bytesPerRow / 4 + x - patch.x];
     });
     return pixel;
 }

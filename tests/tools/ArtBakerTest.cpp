@@ -43,9 +43,7 @@ class ArtBakerTest : public testing::Test {
 protected:
     ArtBakerTest() { Put("palettes.json", R"({"red": {"main": "#F00"}, "green": {"main": "#0F0"}})"); }
 
-    void Put(const std::string& name, const std::string& text) {
-        folder.Write("art/" + name, text);
-    }
+    void Put(const std::string& name, const std::string& text) { folder.Write("art/" + name, text); }
 
     Bake::ArtBaker::Report Update() { return Bake::ArtBaker::Update(root / "art", root / "out"); }
 
@@ -57,9 +55,11 @@ protected:
     // The pixel of the page under a point of the drawing.
     std::uint32_t At(const AtlasIndex::Image& image, float x, float y) {
         const AtlasPage page = LoadPage(AtlasIndex::PagePath(root / "out/a", image.page));
-        const float column = image.pixels.x + (x - image.content.x) * image.pixels.width / image.content.width;
+        const float column =
+            image.pixels.x + (x - image.content.x) * image.pixels.width / image.content.width;
         const float row = image.pixels.y + (y - image.content.y) * image.pixels.height / image.content.height;
-        return page.pixels.at(static_cast<std::size_t>(static_cast<int>(row) * page.width + static_cast<int>(column)));
+        return page.pixels.at(
+            static_cast<std::size_t>(static_cast<int>(row) * page.width + static_cast<int>(column)));
     }
 
     TempFolder folder;
@@ -85,7 +85,8 @@ TEST_F(ArtBakerTest, TrimsScalesAndPremultipliesButKeepsTheLogicalSize) {
 
 TEST_F(ArtBakerTest, BakesEachPaletteExtrudesEdgesAndStoresTwinsOnce) {
     Put("a/tile.svg", Svg("viewBox='0 0 10 10' data-palettes='red green'"));
-    Put("a/twin.svg", Svg("viewBox='0 0 10 10' data-palettes='red'", "<path d='M0 5H10' class='main-stroke' stroke-width='10'/>"));
+    Put("a/twin.svg", Svg("viewBox='0 0 10 10' data-palettes='red'",
+                          "<path d='M0 5H10' class='main-stroke' stroke-width='10'/>"));
     const AtlasIndex index = BakeFolder();
 
     EXPECT_FALSE(index.sprites.contains("a/tile"));
@@ -110,7 +111,8 @@ TEST_F(ArtBakerTest, CutsLooksIntoLimbs) {
         <g id="torso" data-joint="5 -7"><rect width="20" height="20" class="main"/></g>
         <g id="head"><rect width="10" height="10" fill="#0f0" class="without-mask"/>
                      <rect width="4" height="4" fill="#00f" class="with-mask"/></g>)"));
-    Put("a/parts/hat.svg", Svg("viewBox='0 -10 10 12'", "<g id='head'><rect y='-10' width='10' height='12' fill='#00f'/></g>"));
+    Put("a/parts/hat.svg",
+        Svg("viewBox='0 -10 10 12'", "<g id='head'><rect y='-10' width='10' height='12' fill='#00f'/></g>"));
     Put("a/looks.json", R"({"portrait": {"view": [0, -5, 20, 20]}, "looks": {
         "Hatted": {"drawings": ["body", "hat"], "palettes": ["green", "red"]},
         "Masked": {"drawings": ["body"], "palettes": ["red"], "colors": {"main": "#0F0"}, "show": ["mask"]}}})");

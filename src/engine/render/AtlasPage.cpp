@@ -60,7 +60,8 @@ void AtlasPage::Load(const std::string& path, const BandReceiver& receive) {
     std::vector<Word> words;
     const auto read = [&](std::size_t count) {
         words.resize(count);
-        require(file.read(reinterpret_cast<char*>(words.data()), std::ssize(std::as_bytes(std::span(words)))).good());
+        require(file.read(reinterpret_cast<char*>(words.data()), std::ssize(std::as_bytes(std::span(words))))
+                    .good());
     };
 
     read(3);
@@ -86,7 +87,8 @@ void AtlasPage::Save(const std::string& path) const {
     write({kMagic, static_cast<Word>(width), static_cast<Word>(height)});
     for (int top = 0; top < height; top += kBandRows) {
         const int bottom = std::min(top + kBandRows, height);
-        const std::vector<Word> words = Encode({pixels.begin() + top * width, pixels.begin() + bottom * width});
+        const std::vector<Word> words =
+            Encode({pixels.begin() + top * width, pixels.begin() + bottom * width});
         write({static_cast<Word>(words.size())});
         write(words);
     }
