@@ -6,6 +6,7 @@ const Engine::Registry& Components() {
     static const Engine::Registry registry = [] {
         Engine::Registry all;
         Engine::RegisterEngineComponents(all);
+        RegisterCore(all);
         return all;
     }();
     return registry;
