@@ -4,6 +4,10 @@
 
 #include <filesystem>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "bake/ContactSheet.h"
 #include "engine/render/AtlasIndex.h"
 #include "engine/render/AtlasPage.h"
@@ -137,6 +141,10 @@ TEST_F(ArtBakerTest, CutsLooksIntoLimbs) {
     EXPECT_EQ(At(portrait, 5, 5), kGreen);
     EXPECT_EQ(At(portrait, 15, 5), kRed);
 
+#ifdef __SANITIZE_ADDRESS__
+    // The captions load fontconfig, whose caches look like leaks.
+    const __lsan::ScopedDisabler ignoreFontCaches;
+#endif
     Bake::ContactSheet::Write(root / "art/a", root / "sheet.png", "");
     EXPECT_TRUE(fs::exists(root / "sheet.png"));
 }
