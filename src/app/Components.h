@@ -9,5 +9,6 @@ const Engine::Registry& Components();
 
 // One for each folder of the game, in src/app/components.
 void RegisterCore(Engine::Registry& registry);
+void RegisterSoldiers(Engine::Registry& registry);
 
 }  // namespace Boot
