@@ -8,6 +8,8 @@ namespace Boot {
 inline constexpr const char* kFirstScene = "Loading";
 
 const char* Version();
+// What --help shows. It is a file, so that ./play can show it before anything is built.
+std::string Usage();
 // With the content and the components of the game filled in.
 Engine::AppOptions GameOptions();
 

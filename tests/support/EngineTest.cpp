@@ -12,22 +12,12 @@ constexpr double kStartTime = 1772359200;
 
 }  // namespace
 
-EngineTest::EngineTest()
-    : registry(Boot::Components()),
-      options(Boot::GameOptions()),
-      listener([this](auto level, std::string_view message) {
-          if (level != Engine::Log::Level::Info) problems.append(message).append("\n");
-      }) {
+EngineTest::EngineTest() : registry(Boot::Components()), options(Boot::GameOptions()) {
     clock.utcSeconds = kStartTime;
     options.saveFolder = folder.Path();
     options.clock = &clock;
     options.registry = &registry;
     Relaunch();
-}
-
-EngineTest::~EngineTest() {
-    app.reset();
-    EXPECT_EQ(problems, "");
 }
 
 void EngineTest::Relaunch() { app.emplace(options); }

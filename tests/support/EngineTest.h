@@ -6,9 +6,9 @@
 
 #include "engine/App.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
+#include "support/ProblemLog.h"
 #include "support/TempFolder.h"
 
 // A running App with the game's content and an empty stage. A logged warning or error fails the test, unless
@@ -16,7 +16,6 @@
 class EngineTest : public testing::Test {
 protected:
     EngineTest();
-    ~EngineTest() override;
 
     // Ends the launch and starts another on the same save, with `options` as they now are.
     void Relaunch();
@@ -27,7 +26,7 @@ protected:
     void Frames(int count = 1);
     void Wait(double seconds);
     // The warnings and errors since the last call, a line each.
-    std::string TakeProblems() { return std::exchange(problems, {}); }
+    std::string TakeProblems() { return problems.Take(); }
 
     TempFolder folder;
     Engine::ManualClock clock;
@@ -36,7 +35,6 @@ protected:
     Engine::AppOptions options;
 
 private:
-    std::string problems;
-    Engine::Log::Listener listener;
+    ProblemLog problems;
     std::optional<Engine::App> app;
 };

@@ -47,6 +47,7 @@ void Scene::ActivateNext() {
     nextName.clear();
     loadProgress = 1;
     root->RefreshActivity();
+    Log::Info("Entered the scene {}", root->name);
 }
 
 std::vector<Node*> Scene::FindWithTag(std::string_view tag) {
