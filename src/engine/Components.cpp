@@ -1,3 +1,5 @@
+#include "engine/platform/EffectPlayer.h"
+#include "engine/platform/MusicPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rig.h"
 #include "engine/render/SortingGroup.h"
@@ -14,6 +16,9 @@ namespace Engine {
 void RegisterEngineComponents(Registry& registry) {
     // Drawing.
     registry.Add<Camera, Rig, SortingGroup, SpriteRenderer>();
+
+    // Sound.
+    registry.Add<EffectPlayer, MusicPlayer>();
 
     // Text.
 
