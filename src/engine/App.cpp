@@ -11,6 +11,7 @@
 #include "engine/render/CameraRig.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/widgets/PointerDispatcher.h"
 
 namespace Engine {
 namespace {
@@ -49,6 +50,7 @@ void App::Frame(double realSeconds) {
 
     // Input.
     Input::BeginFrame();
+    Service<PointerDispatcher>().Run();
 
     // The game's steps.
     scene.RunFirstFrameSteps();

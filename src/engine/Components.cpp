@@ -5,10 +5,14 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Registry.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Mask.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Toggle.h"
 #include "engine/widgets/TouchReceiver.h"
 
 namespace Engine {
@@ -24,6 +28,7 @@ void RegisterEngineComponents(Registry& registry) {
 
     // Widgets.
     registry.Add<Canvas, CanvasGroup, Image, Mask, TouchReceiver>();
+    registry.Add<Button, ScrollView, Slider, Toggle, ToggleGroup>();
 
     // Motion.
 

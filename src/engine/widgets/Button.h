@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/scene/Wire.h"
+#include "engine/widgets/Pressable.h"
+
+namespace Engine {
+
+// A click runs the operation that the template wired it to, and then the handlers that code has added.
+class Button : public Pressable {
+public:
+    void Bind(Binder& bind) override;
+
+    Event<> onClick;
+    // The template's field "onClick".
+    Wire wire;
+
+private:
+    void OnPressed() override;
+};
+
+}  // namespace Engine
