@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/base/Service.h"
+#include "engine/motion/TweenPlayer.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
@@ -59,6 +60,7 @@ void App::Frame(double realSeconds) {
     Service<Scheduler>().Run();
 
     // Motion.
+    Service<TweenPlayer>().Advance();
 
     // Settling what the frame did.
     scene.RunLateUpdates();
