@@ -125,4 +125,45 @@ TEST_F(DriverTest, MeasuresGesturesInPixels) {
     EXPECT_TRUE(Input::Touches().empty());
 }
 
+TEST_F(DriverTest, TapsOnlyWhatAFingerCouldReach) {
+    Probe& probe = Show(R"(
+        <Node name="Under" size="200"><Button onClick="Probe.Count"/></Node>
+        <Node name="Cover" size="300"><Button/></Node>
+        <Node name="Off" size="200" active="false"><Button onClick="Probe.Count"/></Node>
+        <Node name="Far" pos="900 0" size="200"><Button/></Node>
+        <Node name="Free" pos="0 500" size="200"><Button onClick="Probe.Count"/><Node name="Icon" size="50"/></Node>
+        <Node name="List" pos="0 -600" size="400"><ScrollView/>
+          <Node name="Viewport" anchor="stretch"><Mask/>
+            <Node name="Content" anchor="top" pivot="top" size="400 3000">
+              <Node name="Last" pos="0 -1400" size="200"><Button onClick="Probe.Count"/></Node>
+            </Node>
+          </Node>
+        </Node>)");
+    EXPECT_EQ(ErrorOf("tap /T/Under"), "/T/Under is covered by /T/Cover");
+    EXPECT_EQ(ErrorOf("tap /T/Off"), "/T/Off is hidden");
+    EXPECT_EQ(ErrorOf("tap /T/Far"), "/T/Far is out of view");
+    EXPECT_EQ(probe.count, 0);
+
+    const long frame = Time::FrameCount();
+    Do("tap @Probe.Count\ntap /T/Free/Icon\ntap /T/~Last\nhold /T/Free 1");
+    EXPECT_EQ(probe.count, 4);
+    EXPECT_EQ(Time::FrameCount() - frame, 3 * 2 + 61);
+}
+
+TEST_F(DriverTest, TheMonkeyRepeatsItselfAndNeverQuits) {
+    const auto play = [&] {
+        driver.session.random = RandomStream(7);
+        Probe& probe = Show(R"(<Node size="1000"><Button onClick="Probe.QuitGame"/></Node>
+                               <Node pos="0 700" size="200"><Button onClick="Probe.Count"/></Node>)");
+        Do("monkey 120\nstate");
+        const std::pair outcome(probe.count, probe.events.size());
+        Tap("@Probe.QuitGame");
+        EXPECT_FALSE(driver.session.IsRunning());
+        return outcome;
+    };
+    const auto first = play();
+    EXPECT_GT(first.first, 20);
+    EXPECT_EQ(play(), first);
+}
+
 }  // namespace

@@ -26,7 +26,7 @@ using Commands = std::vector<Command>;
 // Launching, quitting and time.
 Commands SessionCommands();
 Commands InputCommands();
-// Looking at the screen and listening to it.
+// Looking at the screen.
 Commands ScreenCommands();
 Commands SaveCommands();
 // Those that know the rules of the game.

@@ -1,6 +1,9 @@
+#include "core/audio/Audio.h"
 #include "drive/Command.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Event.h"
 #include "engine/base/Service.h"
+#include "engine/motion/Tweens.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -14,9 +17,16 @@ Value State(Session&, Arguments&) {
     Value::Fields fields;
     fields.emplace_back("timeScale", Time::Scale());
     fields.emplace_back("nodes", static_cast<int>(Scene::Current().Stage().Subtree().size()) - 1);
+    fields.emplace_back("tweens", Tweens::Count());
     fields.emplace_back("subscriptions", SubscriptionCount());
     fields.emplace_back("timers", Service<Scheduler>().Count());
     return fields;
+}
+
+Value Sounds(Session&, Arguments&) {
+    Value::List names;
+    for (const auto type : Audio::TakePlayed()) names.emplace_back(EnumName(type));
+    return names;
 }
 
 }  // namespace
@@ -24,6 +34,7 @@ Value State(Session&, Arguments&) {
 Commands GameCommands() {
     return {
         {"state", When::Running, State},
+        {"sounds", When::Running, Sounds},
     };
 }
 

@@ -3,6 +3,8 @@
 #include "drive/Failure.h"
 #include "drive/Session.h"
 #include "engine/render/View.h"
+#include "engine/widgets/Pressable.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace Drive {
 namespace {
@@ -54,11 +56,15 @@ void Hand::Draw(const std::vector<Stroke>& strokes, long frames) {
 Node* FindObstacle(const Node& node) {
     Node* hit = View::HitTest(View::ScreenRect(node).Centre());
     if (!hit || hit->IsInside(node)) return nullptr;
-    return hit;
+    const Pressable* button = node.GetInParents<Pressable>();
+    return button && button == hit->GetInParents<Pressable>() ? nullptr : hit;
 }
 
 Vec2 Locate(Node& node) {
     if (!View::IsShown(node)) Fail("{} is hidden", node.Path());
+    for (const Node* above = node.Parent(); above; above = above->Parent()) {
+        if (auto* list = above->Get<ScrollView>()) list->ScrollIntoView(node);
+    }
     const Vec2 centre = View::ScreenRect(node).Centre();
     const ViewState state = View::StateOf(node);
     if (!state.isInView || !state.clip.Contains(centre)) Fail("{} is out of view", node.Path());

@@ -1,5 +1,6 @@
 #include "drive/Command.h"
 #include "drive/Hand.h"
+#include "drive/Monkey.h"
 #include "drive/Target.h"
 #include "engine/base/Parse.h"
 #include "engine/platform/Screen.h"
@@ -52,6 +53,11 @@ Value Type(Session& session, Arguments& arguments) {
     return {};
 }
 
+Value RunMonkey(Session& session, Arguments& arguments) {
+    Monkey(session).Play(arguments.TakeLastSeconds());
+    return {};
+}
+
 }  // namespace
 
 Commands InputCommands() {
@@ -62,7 +68,7 @@ Commands InputCommands() {
         {"pinch FROM TO", When::Running, Pinch},
         {"key NAME", When::Running, Key},
         {"type TEXT", When::Running, Type},
-
+        {"monkey SECONDS", When::Running, RunMonkey},
     };
 }
 

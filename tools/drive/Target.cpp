@@ -8,6 +8,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
 
 namespace Drive {
 namespace {
@@ -52,11 +53,26 @@ Node* FindByClass(std::string_view text) {
     return field ? Binder::FindTarget(*component, *field) : &component->GetNode();
 }
 
+// Of several, one that a press would reach: a dialog's backdrop closes it too, but lies behind its panel.
+Node* FindWiredButton(std::string_view operation) {
+    const Wire wire = Parse<Wire>(operation);
+    Node* covered = nullptr;
+    for (const Button* button : Scene::Current().Stage().GetAllInChildren<Button>()) {
+        Node& node = button->GetNode();
+        if (button->wire != wire || !View::IsShown(node)) continue;
+        if (!FindObstacle(node)) return &node;
+        if (!covered) covered = &node;
+    }
+    return covered;
+}
+
 }  // namespace
 
 Node* FindTarget(std::string_view target) {
     const auto path = CutAt(target, '/');
-    Node* start = target.empty() ? &Scene::Current().Stage() : FindByClass(target);
+    Node* start = target.empty()            ? &Scene::Current().Stage()
+                  : target.starts_with('@') ? FindWiredButton(target.substr(1))
+                                            : FindByClass(target);
     return start && path ? start->Find(*path) : start;
 }
 
