@@ -9,6 +9,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
@@ -25,6 +26,7 @@ void RegisterEngineComponents(Registry& registry) {
     registry.Add<EffectPlayer, MusicPlayer>();
 
     // Text.
+    registry.Add<Label>();
 
     // Widgets.
     registry.Add<Canvas, CanvasGroup, Image, Mask, TouchReceiver>();

@@ -7,8 +7,7 @@
 
 namespace Engine {
 
-void Detail::ReadTableFile(std::string_view path, const std::function<void(std::string_view json)>& read) {
-    const std::string file = fmt::format("data/{}.json", path);
+void Detail::ReadJsonFile(const std::string& file, const std::function<void(std::string_view json)>& read) {
     try {
         read(Content::Read(file));
     } catch (const RecordError& error) {

@@ -17,7 +17,8 @@ struct Tables {
     std::map<std::string, T, std::less<>> byPath;
 };
 
-void ReadTableFile(std::string_view path, const std::function<void(std::string_view json)>& read);
+// `file` is a path in the content folder. A RecordError from `read` becomes a ContentError with the place.
+void ReadJsonFile(const std::string& file, const std::function<void(std::string_view json)>& read);
 
 }  // namespace Detail
 
@@ -28,8 +29,8 @@ const T& LoadTable(std::string_view path) {
     auto& tables = Service<Detail::Tables<T>>().byPath;
     if (const auto known = tables.find(path); known != tables.end()) return known->second;
     T table{};
-    Detail::ReadTableFile(path,
-                          [&](std::string_view json) { Record::FromJson(json, table, Record::Form::Table); });
+    Detail::ReadJsonFile("data/" + std::string(path) + ".json",
+                         [&](std::string_view json) { Record::FromJson(json, table, Record::Form::Table); });
     return tables.emplace(path, std::move(table)).first->second;
 }
 
