@@ -12,6 +12,7 @@
 #include "engine/render/CameraRig.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/PointerDispatcher.h"
 
 namespace Engine {
@@ -64,6 +65,7 @@ void App::Frame(double realSeconds) {
 
     // Settling what the frame did.
     scene.RunLateUpdates();
+    Layout::SettleAll();
     Service<CameraRig>().Advance();
 
     scene.EndFrame();

@@ -8,11 +8,13 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/StackLayout.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/TouchReceiver.h"
 
@@ -31,6 +33,7 @@ void RegisterEngineComponents(Registry& registry) {
     // Widgets.
     registry.Add<Canvas, CanvasGroup, Image, Mask, TouchReceiver>();
     registry.Add<Button, ScrollView, Slider, Toggle, ToggleGroup>();
+    registry.Add<ColumnLayout, GridLayout, IgnoreLayout, RowLayout>();
 
     // Motion.
 

@@ -2,8 +2,11 @@
 #include "core/ResourceManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/flow/GlobalManager.h"
+#include "core/utils/ButtonExtension.h"
+#include "core/utils/MoveBg.h"
 
 void Boot::RegisterCore(Engine::Registry& registry) {
     registry.Add<Manager::GlobalManager, Manager::ResourceManager>();
     registry.Add<Audio::AudioManager>();
+    registry.Add<ButtonExtension, MoveBg>();
 }

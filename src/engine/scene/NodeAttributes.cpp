@@ -1,6 +1,7 @@
 #include "engine/scene/NodeAttributes.h"
 
 #include "engine/base/Parse.h"
+#include "engine/scene/NamedPoint.h"
 
 namespace Engine {
 namespace {
@@ -66,6 +67,8 @@ constexpr std::pair<std::string_view, void (*)(Template&, std::string_view)> kAt
 };
 
 }  // namespace
+
+void ParseValue(std::string_view text, NamedPoint& point) { point.fractions = ParseAnchor(text).min; }
 
 bool IsNodeAttribute(std::string_view name) {
     return std::ranges::any_of(kAttributes, [&](const auto& attribute) { return attribute.first == name; });

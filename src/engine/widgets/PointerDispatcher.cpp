@@ -60,6 +60,14 @@ void PointerDispatcher::Run() {
     }
 }
 
+PointerHandler* PointerDispatcher::Mover(const Node* hit, bool (PointerHandler::*takes)() const,
+                                         Vec2 direction) {
+    PointerHandler* keen = Nearest(hit, [&](const PointerHandler& handler) {
+        return (handler.*takes)() && handler.PrefersDrag(direction);
+    });
+    return keen ? keen : Nearest(hit, takes);
+}
+
 void PointerDispatcher::Tell(PointerHandler* handler, Notice notice, const PointerEvent& event) {
     if (handler) Guarded([&] { (handler->*notice)(event); });
 }
@@ -94,10 +102,7 @@ void PointerDispatcher::Move(Finger& finger, Vec2 position) {
 
 void PointerDispatcher::BeginDrag(Finger& finger) {
     finger.hasMoved = true;
-    PointerHandler* target = Nearest(finger.hit, [&](const PointerHandler& handler) {
-        return handler.TakesDrag() && handler.PrefersDrag(finger.event.delta);
-    });
-    if (!target) target = Nearest(finger.hit, &PointerHandler::TakesDrag);
+    PointerHandler* target = Mover(finger.hit, &PointerHandler::TakesDrag, finger.event.delta);
     if (!target || !IsTouchable(*target) || IsHeld(target, finger)) return;
 
     finger.dragged = target;
@@ -126,7 +131,7 @@ void PointerDispatcher::ReleaseHidden() {
 }
 
 void PointerDispatcher::Scroll(Vec2 position, float notches) {
-    Tell(Nearest(View::HitTest(position), &PointerHandler::TakesWheel), &PointerHandler::OnWheel,
+    Tell(Mover(View::HitTest(position), &PointerHandler::TakesWheel, {0, 1}), &PointerHandler::OnWheel,
          {.position = position, .pressPosition = position, .wheel = notches});
 }
 

@@ -32,6 +32,8 @@ private:
     };
     using Notice = void (PointerHandler::*)(const PointerEvent&);
 
+    // The widget that gets a drag or the wheel in a direction.
+    static PointerHandler* Mover(const Node* hit, bool (PointerHandler::*takes)() const, Vec2 direction);
     static void Tell(PointerHandler* handler, Notice notice, const PointerEvent& event);
     static void Release(Finger& finger, bool mayClick);
     static void Scroll(Vec2 position, float notches);

@@ -37,7 +37,8 @@ private:
     // Down, up, click and exit.
     virtual bool TakesPress() const { return true; }
     virtual bool TakesDrag() const { return false; }
-    // A drag that this widget doesn't prefer goes to one above it that does, if there is any.
+    // A drag that this widget doesn't prefer goes to one above it that does, if there is any. The wheel
+    // counts as a vertical drag.
     virtual bool PrefersDrag(Vec2 /*direction*/) const { return true; }
     virtual bool TakesWheel() const { return false; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Time.h"
 #include "engine/scene/Binder.h"
+#include "engine/widgets/Layout.h"
 
 namespace Engine {
 namespace {
@@ -57,6 +58,7 @@ void ScrollView::MoveAxes(Rule rule) {
 Vec2 ScrollView::NormalizedPosition() const { return Normalize(Offset()); }
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {
+    Layout::RebuildBelow(*content);
     StopMovement();
     MoveAxes([&](Axis axis, const ScrollAxis& range, float offset) {
         return range.high > range.low ? Lerp(range.low, range.high, Clamp01(position.*axis)) : offset;
@@ -64,12 +66,14 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
 }
 
 Vec2 ScrollView::PositionCentredOn(const Node& item) {
+    Layout::RebuildBelow(*content);
     const Vec2 away = viewport->ToLocal(item.WorldRect().Centre()) - viewport->LocalRect().Centre();
     const Vec2 position = Normalize(Offset() + away);
     return {Clamp01(position.x), Clamp01(position.y)};
 }
 
 void ScrollView::ScrollIntoView(const Node& item) {
+    Layout::RebuildBelow(*content);
     StopMovement();
     if (!viewport->WorldRect().Contains(item.WorldRect())) SetNormalizedPosition(PositionCentredOn(item));
 }
