@@ -14,6 +14,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/PointerDispatcher.h"
+#include "engine/world/Physics.h"
 
 namespace Engine {
 namespace {
@@ -56,7 +57,7 @@ void App::Frame(double realSeconds) {
 
     // The game's steps.
     scene.RunFirstFrameSteps();
-
+    Service<Physics>().RunContacts();
     scene.RunUpdates();
     Service<Scheduler>().Run();
 

@@ -1,6 +1,7 @@
 #include "engine/platform/EffectPlayer.h"
 #include "engine/platform/MusicPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Rig.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,12 +18,15 @@
 #include "engine/widgets/StackLayout.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/TouchReceiver.h"
+#include "engine/world/Collider.h"
+#include "engine/world/PathAgent.h"
+#include "engine/world/PathGraph.h"
 
 namespace Engine {
 
 void RegisterEngineComponents(Registry& registry) {
     // Drawing.
-    registry.Add<Camera, Rig, SortingGroup, SpriteRenderer>();
+    registry.Add<Camera, ParticleSystem, Rig, SortingGroup, SpriteRenderer>();
 
     // Sound.
     registry.Add<EffectPlayer, MusicPlayer>();
@@ -38,6 +42,7 @@ void RegisterEngineComponents(Registry& registry) {
     // Motion.
 
     // The world.
+    registry.Add<Collider, PathAgent, PathGraph>();
 }
 
 }  // namespace Engine

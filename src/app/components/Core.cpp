@@ -4,9 +4,11 @@
 #include "core/flow/GlobalManager.h"
 #include "core/utils/ButtonExtension.h"
 #include "core/utils/MoveBg.h"
+#include "core/utils/ParticleSystemStatus.h"
 
 void Boot::RegisterCore(Engine::Registry& registry) {
     registry.Add<Manager::GlobalManager, Manager::ResourceManager>();
     registry.Add<Audio::AudioManager>();
     registry.Add<ButtonExtension, MoveBg>();
+    registry.Add<ParticleSystemStatus>();
 }
