@@ -21,6 +21,9 @@ constexpr FontFile kFiles[] = {{ZUMBLO_FONT_MAIN, 0},    {ZUMBLO_FONT_CJK, 0}, {
                                {ZUMBLO_FONT_CJK, 2},     {ZUMBLO_FONT_CJK, 3}, {ZUMBLO_FONT_ARABIC, 0},
                                {ZUMBLO_FONT_FALLBACK, 0}};
 
+// The main font's is drawn for the Catalan double l, and clings to the next word.
+constexpr char32_t kMiddleDot = 0xB7;
+
 }  // namespace
 
 void Fonts::Release::operator()(FT_LibraryRec_* library) const { FT_Done_FreeType(library); }
@@ -38,6 +41,8 @@ std::vector<const Font*> Fonts::Choose(std::u32string_view text, Script script) 
         if (Characters::IsInvisible(c)) {
             // A change of font would cut the word that a joiner stands in.
             chosen.push_back(chosen.empty() ? &Get(Face::Main) : chosen.back());
+        } else if (c == kMiddleDot) {
+            chosen.push_back(&Get(Face::Fallback));
         } else if (Characters::IsArabic(c)) {
             chosen.push_back(&FirstWith(c, Face::Arabic));
         } else {

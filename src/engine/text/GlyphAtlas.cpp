@@ -7,16 +7,24 @@ namespace {
 
 // Steps of a half: a picture shrunk by more than that begins to blur.
 constexpr int kPictureSizes[] = {32, 48, 72, 108, 162};
+constexpr int kOutlineStepsPerEm = 32;
 
 int PictureSize(float fontSize) {
     return *std::lower_bound(std::begin(kPictureSizes), std::end(kPictureSizes) - 1, fontSize);
+}
+
+// Large pictures take their outlines in coarser steps, or each title would need its own.
+int OutlineRadius(float ems, int pictureSize) {
+    if (ems <= 0) return 0;
+    const int step = std::max(pictureSize / kOutlineStepsPerEm, 1);
+    return std::clamp(RoundToInt(ems * pictureSize / step) * step, step, pictureSize / 2);
 }
 
 }  // namespace
 
 const GlyphAtlas::Picture& GlyphAtlas::Get(const Font& font, unsigned glyph, float fontSize, float outline) {
     const int size = PictureSize(fontSize);
-    const int radius = outline > 0 ? std::clamp(RoundToInt(outline / fontSize * size), 1, size / 2) : 0;
+    const int radius = OutlineRadius(outline / fontSize, size);
     const auto [entry, isNew] = pictures.try_emplace({&font, glyph, size, radius});
     if (isNew) {
         const GlyphBitmap bitmap = font.Rasterize(glyph, size);

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/ContentError.h"
+#include "engine/base/Parse.h"
+#include "engine/platform/Content.h"
+#include "engine/render/DrawList.h"
+#include "engine/text/Font.h"
+#include "engine/text/Utf8.h"
+#include "engine/widgets/Label.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class TextTest : public EngineTest {
+protected:
+    TextTest() {
+        folder.Write("data/Languages.json", Content::Read("data/Languages.json"));
+        folder.Write("lang/en.json", R"({"take": "Take", "gift": "{0} gives <color=#FF0000>{1}</color>",
+                                         "wave": "Wave {value}"})");
+        folder.Write("lang/de.json", R"({"wave": "Welle {value}"})");
+        options.contentFolder = folder.Path();
+        Relaunch();
+    }
+
+    Label& MakeLabel(const std::string& size, const std::string& fields) {
+        return Make(fmt::format(R"(<Node><Canvas/><Node name="Text" size="{}"><Label {}/></Node></Node>)",
+                                size, fields))
+            .At<Label>("Text");
+    }
+};
+
+TEST_F(TextTest, FollowsTheLanguageAndFallsBackToEnglish) {
+    Label& label = MakeLabel("0", R"(term="wave")");
+    label.SetParameter("value", 3);
+    EXPECT_EQ(label.Text(), "Wave 3");
+    int changes = 0;
+    Translations::LanguageChanged().Add(label, [&] { ++changes; });
+
+    Translations::SetLanguage("German");
+    Translations::SetLanguage("German");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(label.Text(), "Welle 3");
+    EXPECT_EQ(Translations::Format("wave", 7), "Welle 7");
+
+    label.SetTerm("take");
+    EXPECT_EQ(label.Text(), "Take");
+    EXPECT_EQ(Translations::Get("take"), "Take");
+    EXPECT_THAT(Split(TakeProblems(), '\n'), testing::SizeIs(1));
+    EXPECT_THAT(label.Problems(), ElementsAre(HasSubstr("missing term")));
+}
+
+TEST_F(TextTest, AnUnknownTermIsReported) {
+    EXPECT_THROW(MakeLabel("0", R"(term="tkae")"), ContentError);
+    EXPECT_EQ(Translations::Get("tkae"), "tkae");
+    EXPECT_THAT(TakeProblems(), HasSubstr("tkae"));
+}
+
+TEST_F(TextTest, TagsNestAndWhatAPlayerTypedStaysText) {
+    Label& label = MakeLabel("0", "");
+    label.SetText("a<size=80><color=#FF0000>b<size=50%>c</size></color>d</size><color=red><3");
+    EXPECT_EQ(label.Text(), "abcd<color=red><3");
+    const auto& glyphs = label.Layout().glyphs;
+    EXPECT_THAT((std::array{glyphs[0].fontSize, glyphs[1].fontSize, glyphs[2].fontSize, glyphs[3].fontSize}),
+                ElementsAre(40, 80, 20, 80));
+    EXPECT_EQ(glyphs[2].color, Color::Hex(0xFF0000));
+    EXPECT_FALSE(glyphs[3].color);
+
+    label.SetTerm("gift");
+    label.SetParameter("0", "{1}<size=99>");
+    label.SetParameter("1", 5);
+    EXPECT_EQ(label.Text(), "{1}<size=99> gives 5");
+    label.SetPlainText("{1}<size=99>");
+    EXPECT_EQ(label.Text(), "{1}<size=99>");
+    EXPECT_EQ(DecodeUtf8("é\xE4\xB8z\xFF"), U"é\uFFFD\uFFFDz\uFFFD");
+}
+
+TEST_F(TextTest, WrapsAndShrinksToFit) {
+    const struct {
+        const char* size;
+        int lines;
+        bool isShrunk;
+        const char* problem;
+    } cases[] = {{"0", 1, false, ""},
+                 {"300 0", 2, false, ""},
+                 {"300 100", 2, false, ""},
+                 {"330 80", 1, true, ""},
+                 {"210 70", 2, true, ""},
+                 {"222 30", 1, true, "legibility"},
+                 {"100 30", 3, true, "overflows"}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.size);
+        const Label& label = MakeLabel(expected.size, R"(text="Collect your reward")");
+        EXPECT_EQ(label.Layout().lineCount, expected.lines);
+        EXPECT_EQ(label.Layout().fontSize < 40, expected.isShrunk);
+        if (*expected.problem) {
+            EXPECT_THAT(label.Problems(), testing::Contains(HasSubstr(expected.problem)));
+        } else {
+            EXPECT_THAT(label.Problems(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(TextTest, FitsItsPreferredSizeAndEndsAtTheCaret) {
+    Label& label = MakeLabel("10", R"(text="Collect your reward" align="Left")");
+    label.GetNode().SetSize(label.PreferredSize(300));
+    EXPECT_EQ(label.Layout().fontSize, 40);
+    EXPECT_EQ(label.Layout().lineCount, 2);
+
+    const Vec2 end = label.EndOfText();
+    EXPECT_LT(end.y, 0);
+    label.SetText("Collect your reward ");
+    EXPECT_GT(label.EndOfText().x, end.x);
+}
+
+TEST_F(TextTest, EveryScriptShowsInEveryLanguage) {
+    Label& label = MakeLabel("0", "");
+    label.SetPlainText(
+        "简体中文 繁體中文 日本語かな 한국인 Français Tiếng Việt اللغة العربية می\u200Cشود ۱۲ پچژگ");
+    for (const Language& language : Translations::Languages()) {
+        Translations::SetLanguage(language.name);
+        EXPECT_THAT(label.Problems(), IsEmpty()) << language.name;
+    }
+    label.SetPlainText("\U0001F600");
+    EXPECT_THAT(label.Problems(), ElementsAre("missing glyph U+1F600"));
+}
+
+TEST_F(TextTest, ArabicRunsFromTheRightButBareNumbersKeepTheirOrder) {
+    Translations::SetLanguage("Arabic");
+    Label& label = MakeLabel("0", "");
+    const auto shows = [&](const TextLayout::Glyph& glyph, char32_t c) {
+        return glyph.index == glyph.font->GlyphOf(c);
+    };
+    label.SetText("x17 جواهر");
+    EXPECT_TRUE(shows(label.Layout().glyphs.back(), '7'));
+    EXPECT_LT(label.EndOfText().x, 0);
+    label.SetText("+5%");
+    EXPECT_TRUE(shows(label.Layout().glyphs.front(), '+'));
+}
+
+TEST_F(TextTest, LabelsOfManySizesShareABatch) {
+    for (int size = 24; size <= 120; size += 2)
+        MakeLabel("0", fmt::format(R"(text="Wave 1234567890" fontSize="{}" outline="{}")", size, size / 8));
+    DrawList list;
+    list.Build();
+    EXPECT_EQ(list.Batches().size(), 1);
+}
+
+}  // namespace
+}  // namespace Engine
