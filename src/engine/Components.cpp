@@ -9,8 +9,10 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/FitLabel.h"
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/ScrollView.h"
@@ -36,8 +38,8 @@ void RegisterEngineComponents(Registry& registry) {
 
     // Widgets.
     registry.Add<Canvas, CanvasGroup, Image, Mask, TouchReceiver>();
-    registry.Add<Button, ScrollView, Slider, Toggle, ToggleGroup>();
-    registry.Add<ColumnLayout, GridLayout, IgnoreLayout, RowLayout>();
+    registry.Add<Button, InputField, ScrollView, Slider, Toggle, ToggleGroup>();
+    registry.Add<ColumnLayout, FitLabel, GridLayout, IgnoreLayout, RowLayout>();
 
     // Motion.
 

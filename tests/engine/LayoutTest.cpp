@@ -1,4 +1,5 @@
 #include "engine/widgets/GridLayout.h"
+#include "engine/widgets/Label.h"
 #include "support/TouchTest.h"
 
 using namespace Engine;
@@ -32,6 +33,26 @@ TEST_F(LayoutTest, NestedLayoutsSettleInOneFrame) {
     column.Require<Layout>().Rebuild();
     EXPECT_EQ(column.Size().y, 120);
     EXPECT_EQ(column.At("Grid/#3").Position(), (Vec2{110, -35}));
+}
+
+TEST_F(LayoutTest, ABubbleGrowsWithItsTextWithoutShrinkingIt) {
+    Node& row = Ui(R"(<Node><RowLayout fitWidth="true"/><Node size="50"/>
+        <Node name="Bubble"><FitLabel label="Text" padding="20" maxWidth="400" fitHeight="true"/>
+          <Node name="Text" margin="20"><Label/></Node>
+        </Node></Node>)")
+                    .Child(0);
+    auto& label = row.At<Label>("Bubble/Text");
+    Vec2 last;
+    for (const char* text : {"Hi", "A much longer greeting that has to wrap over several lines"}) {
+        label.SetText(text);
+        Frames();
+        const Vec2 size = row.At("Bubble").Size();
+        EXPECT_TRUE(size.x > last.x && size.y > last.y && size.x <= 440);
+        EXPECT_FLOAT_EQ(row.Size().x, size.x + 50);
+        EXPECT_EQ(label.Layout().fontSize, label.fontSize);
+        EXPECT_FALSE(label.Layout().overflows);
+        last = size;
+    }
 }
 
 }  // namespace
