@@ -7,6 +7,7 @@
 #include "engine/platform/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "ui/shell/MenuManager.h"
 
 namespace Drive {
 namespace {
@@ -16,6 +17,8 @@ using namespace Engine;
 Value State(Session&, Arguments&) {
     Value::Fields fields;
     fields.emplace_back("timeScale", Time::Scale());
+    const auto menu = Ui::MenuManager::Instance();
+    fields.emplace_back("openDialogs", menu ? menu->OpenDetailCount() : 0);
     fields.emplace_back("nodes", static_cast<int>(Scene::Current().Stage().Subtree().size()) - 1);
     fields.emplace_back("tweens", Tweens::Count());
     fields.emplace_back("subscriptions", SubscriptionCount());

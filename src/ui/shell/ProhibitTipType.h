@@ -1,0 +1,31 @@
+#pragma once
+
+// The kinds of toast. Each shows the term "prohibitTip/" followed by its name.
+enum class ProhibitTipType {
+    MissionDone,
+    NotMoney,
+    NotCoin,
+    NotDiamond,
+    BlindBoxCoolDown,
+    NotTimes,
+    AdLoading,
+    BoxCoolDown,
+    NotEnergy,
+    ClearAllMap,
+    NewLevel,
+    SelectNextTalent,
+    ResetTalent,
+    ChangeUserName,
+    TeamFull,
+    TeamOne,
+    NotFragment,
+    UserNameLength,
+    BossReady,
+    FactoryGotoNextMap,
+    BossComing,
+    Lock,
+    ChangeUserAvatar,
+    MapLock,
+    NotAssetFragment,
+    LevelTip,
+};
