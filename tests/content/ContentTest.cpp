@@ -1,6 +1,7 @@
 #include "engine/platform/Content.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Translations.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -25,6 +26,12 @@ TEST_F(ContentTest, EverythingLoads) {
     }
     for (const std::string& path : Content::List("scenes", ".xml")) {
         Guarded([&] { Templates::GetScene(StemOf(path)); });
+    }
+    for (const std::string& path : Content::List("lang", ".json")) {
+        const auto& languages = Translations::Languages();
+        const auto language = std::ranges::find(languages, StemOf(path), &Language::code);
+        ASSERT_NE(language, languages.end()) << path << " belongs to no language";
+        Guarded([&] { Translations::SetLanguage(language->name); });
     }
 }
 

@@ -166,4 +166,23 @@ TEST_F(DriverTest, TheMonkeyRepeatsItselfAndNeverQuits) {
     EXPECT_EQ(play(), first);
 }
 
+TEST_F(DriverTest, ReadsTheScreenAndReportsOnlyTheFaultsThatShow) {
+    Show(R"(<Node name="Buy" size="300 100"><Button onClick="Probe.Count"/>
+              <Node name="Old" active="false" size="20"><Label text="Far too long"/></Node>
+              <Node name="Cost" size="300 100"><Label text="25"/></Node>
+            </Node>
+            <Node name="Backdrop" size="3000"><Button/></Node>
+            <Node name="Edge" pos="500 0" size="100" scale="0"><Button/></Node>)");
+    EXPECT_EQ(Text("/T/Buy"), "25");
+    EXPECT_EQ(Text("/T/Buy/Old"), "Far too long");
+    EXPECT_EQ(
+        Do("tree /T/Buy"),
+        R"-(["Buy [Button] @Probe.Count","  Old [Label] 'Far too long' (inactive)","  Cost [Label] '25'"])-");
+    EXPECT_EQ(Do("layout"), "[]");
+
+    At("/T/Buy/Old").SetActive(true);
+    At("/T/Edge").SetScale(1);
+    EXPECT_THAT(Do("layout"), AllOf(HasSubstr("/T/Buy/Old: "), HasSubstr("/T/Edge: outside the safe area")));
+}
+
 }  // namespace

@@ -5,11 +5,17 @@
 #include "engine/render/View.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace Drive {
 namespace {
 
 using namespace Engine;
+
+// For the rounding of a control that ends on the screen's edge.
+constexpr float kEdgeTolerance = 1;
 
 std::string ClassName(const Component& component) {
     const std::string name = TypeName(typeid(component));
@@ -21,6 +27,10 @@ std::string Describe(const Node& node) {
     for (const auto& component : node.Components())
         classes += (classes.empty() ? "" : " ") + ClassName(*component);
     std::string line = classes.empty() ? node.name : fmt::format("{} [{}]", node.name, classes);
+    if (const auto* button = node.Get<Button>(); button && button->wire.type) {
+        line += fmt::format(" @{}.{}", ClassName(*button->wire.type->make()), button->wire.operation);
+    }
+    if (const auto* label = node.Get<Label>()) line += fmt::format(" '{}'", label->Text());
     if (!node.IsActive()) return line + " (inactive)";
     return View::IsShown(node) || !View::IsShown(*node.Parent()) ? line : line + " (hidden)";
 }
@@ -30,12 +40,44 @@ void DescribeBelow(const Node& node, int depth, std::vector<std::string>& lines)
     for (const Node* child : node.Children()) DescribeBelow(*child, depth + 1, lines);
 }
 
+bool IsStrayControl(const Node& node, const ViewState& state) {
+    if (!state.sort.isInterface || !node.Get<PointerHandler>() || node.GetInParents<ScrollView>())
+        return false;
+    const Rect area = View::ScreenRect(node);
+    // A backdrop may reach beyond the screen on all sides.
+    return !Screen::Bounds().Grown(kEdgeTolerance).Contains(area) && !area.Contains(Screen::Bounds());
+}
+
 }  // namespace
+
+std::string TextOf(Node& node) {
+    const std::vector<Label*> labels = node.GetAllInChildren<Label>();
+    if (labels.empty()) Fail("{} has no label", node.Path());
+    for (const Label* label : labels) {
+        if (&label->GetNode() == &node || View::IsShown(label->GetNode())) return label->Text();
+    }
+    return labels.front()->Text();
+}
 
 std::vector<std::string> DescribeTree(const Node& node) {
     std::vector<std::string> lines;
     DescribeBelow(node, 0, lines);
     return lines;
+}
+
+std::vector<std::string> LayoutProblems() {
+    std::vector<std::string> problems;
+    for (const Node* node : Scene::Current().Stage().Subtree()) {
+        if (!node->IsActiveInTree()) continue;
+        const ViewState state = View::StateOf(*node);
+        if (state.isHidden || !state.isInView) continue;
+        if (auto* label = node->Get<Label>(); label && label->IsEnabled()) {
+            for (const std::string& problem : label->Problems())
+                problems.push_back(node->Path() + ": " + problem);
+        }
+        if (IsStrayControl(*node, state)) problems.push_back(node->Path() + ": outside the safe area");
+    }
+    return problems;
 }
 
 }  // namespace Drive

@@ -27,7 +27,7 @@ Session::~Session() = default;
 void Session::Launch() {
     app.emplace(options);
     try {
-        Scene::Current().Load(kMainScene);
+        Scene::Current().Load(Boot::kFirstScene);
         for (long frame = 0; Scene::Current().Name() != kMainScene; ++frame) {
             if (frame == FramesIn(kLongestLoadSeconds)) Fail("the game did not reach its main scene");
             Frames();
