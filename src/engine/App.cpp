@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/base/Service.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/TweenPlayer.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
@@ -63,6 +64,7 @@ void App::Frame(double realSeconds) {
 
     // Motion.
     Service<TweenPlayer>().Advance();
+    Animator::AdvanceAll();
 
     // Settling what the frame did.
     scene.RunLateUpdates();

@@ -1,3 +1,4 @@
+#include "engine/motion/Animator.h"
 #include "engine/platform/EffectPlayer.h"
 #include "engine/platform/MusicPlayer.h"
 #include "engine/render/Camera.h"
@@ -42,6 +43,7 @@ void RegisterEngineComponents(Registry& registry) {
     registry.Add<ColumnLayout, FitLabel, GridLayout, IgnoreLayout, RowLayout>();
 
     // Motion.
+    registry.Add<Animator>();
 
     // The world.
     registry.Add<Collider, PathAgent, PathGraph>();
