@@ -35,9 +35,9 @@ protected:
 };
 
 TEST_F(TemplateTest, BuildsOnAnother) {
-    Node& node = Instantiate(Load(R"(<Node use="Frame" title="Hello">
-        <Node path="Head"><Sign count="2"/><Node name="Row$number" repeat="2"/></Node></Node>)"),
-                             Stage());
+    const Template& source = Load(R"(<Node use="Frame" title="Hello">
+        <Node path="Head"><Sign count="2"/><Node name="Row$number" repeat="2"/></Node></Node>)");
+    Node& node = Instantiate(source, Stage());
     const Sign& sign = node.At<Sign>("Head");
     EXPECT_EQ(node.name, "Test");
     EXPECT_EQ(node.Size(), (Vec2{10, 10}));

@@ -37,7 +37,8 @@ Json Parse(std::string_view text) {
 struct Record::Cursor {
     struct Step {
         Json* node;
-        std::string_view member = {};  // empty for an element of a list
+        // Empty for an element of a list. A copy, as an error is placed after the reader of a map has ended.
+        std::string member = {};
         std::size_t index = 0;
         std::vector<const Json*> membersRead = {};
     };
@@ -179,7 +180,7 @@ bool Record::EnterMember(std::string_view name) {
     if (IsTable()) cursor.steps.back().membersRead.push_back(&member);
     // JSON has no infinity, and what was written as null in its place must not cost the whole record.
     if (isReading && member.is_null()) return false;
-    cursor.steps.push_back({&member, name});
+    cursor.steps.push_back({&member, std::string(name)});
     return true;
 }
 
