@@ -11,8 +11,6 @@
 namespace Engine {
 namespace {
 
-// Thirty frames of 1/60 s must reach half a second, whichever way their sum was rounded.
-constexpr float kTolerance = 1e-5f;
 // Transitions that lead in a circle must not hang the frame.
 constexpr int kMaxTransitionsAtOnce = 4;
 
@@ -140,14 +138,14 @@ void Animator::RunClip(float seconds) {
     const auto isTakenOver = [this, begun = playCount] { return playCount != begun; };
     time += seconds;
     while (true) {
-        while (nextCue < clip->cues.size() && clip->cues[nextCue].time <= time + kTolerance) {
+        while (nextCue < clip->cues.size() && clip->cues[nextCue].time <= time + Time::kTolerance) {
             const Clip::Cue& cue = clip->cues[nextCue++];
             Guarded([&] { cue.call.Run(GetNode()); });
             if (!isTakenOver()) eventRaised(cue.name);
             if (!isTakenOver() && !cue.name.empty()) Wake(cue.name);
             if (isTakenOver()) return;
         }
-        if (time + kTolerance < clip->length) return;
+        if (time + Time::kTolerance < clip->length) return;
 
         hasCompleted = true;
         time = clip->loops ? std::max(time - clip->length, 0.0f) : clip->length;

@@ -2,13 +2,9 @@
 
 #include <limits>
 
+#include "engine/platform/Time.h"
+
 namespace Engine {
-namespace {
-
-// Thirty frames of 1/60 s must reach half a second, whichever way their sum was rounded.
-constexpr double kTolerance = 1e-5;
-
-}  // namespace
 
 bool Timeline::Sweep::Fire(const Callback& call) const {
     // A copy, since the callback may replace itself.
@@ -29,7 +25,7 @@ double Timeline::TotalLength() const {
     return loops == kForever ? std::numeric_limits<double>::infinity() : double{length} * loops;
 }
 
-bool Timeline::IsEnd(double time) const { return time + kTolerance >= TotalLength(); }
+bool Timeline::IsEnd(double time) const { return time + Time::kTolerance >= TotalLength(); }
 
 void Timeline::Insert(float at, std::shared_ptr<Timeline> part) {
     ExtendTo(static_cast<float>(at + part->TotalLength()));
@@ -38,7 +34,7 @@ void Timeline::Insert(float at, std::shared_ptr<Timeline> part) {
 
 bool Timeline::Seek(double time, const Sweep& sweep) {
     if (!sweep.isBackwards && IsEnd(time)) time = TotalLength();
-    if (sweep.isBackwards && time < kTolerance) time = 0;
+    if (sweep.isBackwards && time < Time::kTolerance) time = 0;
     time = std::clamp(time, 0.0, TotalLength());
 
     const bool isFirst = !std::exchange(hasStarted, true);
@@ -89,7 +85,7 @@ bool Timeline::Show(double time, const Sweep& sweep) {
 
 // By index and with its own hold on the part, since a callback may add steps.
 bool Timeline::ShowStepsForwards(double time, const Sweep& sweep) {
-    for (size_t i = 0; i < steps.size() && steps[i].start <= time + kTolerance; ++i) {
+    for (size_t i = 0; i < steps.size() && steps[i].start <= time + Time::kTolerance; ++i) {
         if (steps[i].isPassed || steps[i].part->owner.IsOver()) continue;
         const std::shared_ptr<Timeline> part = steps[i].part;
         const double partTime = time >= length ? part->TotalLength() : time - steps[i].start;

@@ -4,6 +4,8 @@
 namespace Engine::Time {
 
 inline constexpr double kMaxGameDelta = 0.1;
+// Sixty frames of 1/60 s must reach one second, whichever way their sum was rounded.
+inline constexpr double kTolerance = 1e-5;
 
 float Delta();
 float RealDelta();

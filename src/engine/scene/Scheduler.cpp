@@ -6,9 +6,6 @@
 namespace Engine {
 namespace {
 
-// Sixty frames of 1/60 s must reach a delay of one second, whichever way their sum was rounded.
-constexpr double kTolerance = 1e-5;
-
 double Now(TimeKind kind) { return kind == TimeKind::Game ? Time::Now() : Time::RealNow(); }
 
 }  // namespace
@@ -28,7 +25,7 @@ Scheduler::Due Scheduler::Due::In(float seconds, TimeKind kind) {
 }
 
 bool Scheduler::Due::IsReached() const {
-    return Now(kind) + kTolerance >= time && frame != Time::FrameCount();
+    return Now(kind) + Time::kTolerance >= time && frame != Time::FrameCount();
 }
 
 Timer Scheduler::Add(const Object& owner, float seconds, TimeKind kind, Callback call,
