@@ -23,7 +23,7 @@ void TransitionsManager::Bind(Binder& bind) {
 void TransitionsManager::OnCreate() {
     anim = Tweens::Sequence(*this).RealTime().KeepAlive().Paused().OnComplete([this] { TransitionsDone(); });
     const float covered = DropPieces(0);
-    anim.Insert(covered - kLogoTime, Tweens::Scale(*logo, 1, kLogoTime).Ease(Ease::OutBack))
+    anim.Insert(covered - kLogoTime / 2, Tweens::Scale(*logo, 1, kLogoTime).Ease(Ease::OutBack))
         .InsertCallback(covered, [this] { TransitionEvent(); })
         .Insert(covered + kHoldTime, Tweens::Scale(*logo, 0, kLogoTime).Ease(Ease::InBack));
     DropPieces(covered + kHoldTime);
