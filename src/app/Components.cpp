@@ -9,6 +9,7 @@ const Engine::Registry& Components() {
         RegisterCore(all);
         RegisterShell(all);
         RegisterSoldiers(all);
+        RegisterCampaign(all);
         return all;
     }();
     return registry;

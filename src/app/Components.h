@@ -11,5 +11,6 @@ const Engine::Registry& Components();
 void RegisterCore(Engine::Registry& registry);
 void RegisterShell(Engine::Registry& registry);
 void RegisterSoldiers(Engine::Registry& registry);
+void RegisterCampaign(Engine::Registry& registry);
 
 }  // namespace Boot

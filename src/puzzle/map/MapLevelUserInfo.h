@@ -1,0 +1,24 @@
+#pragma once
+
+#include <compare>
+
+#include "core/save/MapItem.h"
+#include "engine/records/Record.h"
+
+namespace Map {
+
+// A place in the campaign. Places compare in the order they are played.
+struct MapLevelUserInfo {
+    GameData::MapItem currentMap = GameData::MapItem::Map1;
+    // From 0.
+    int currentLevel = 0;
+
+    auto operator<=>(const MapLevelUserInfo&) const = default;
+
+    void Fields(Engine::Record& record) {
+        record.Field("currentMap", currentMap);
+        record.Field("currentLevel", currentLevel);
+    }
+};
+
+}  // namespace Map
