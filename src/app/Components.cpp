@@ -7,6 +7,7 @@ const Engine::Registry& Components() {
         Engine::Registry all;
         Engine::RegisterEngineComponents(all);
         RegisterCore(all);
+        RegisterEconomy(all);
         RegisterShell(all);
         RegisterSoldiers(all);
         RegisterCampaign(all);

@@ -1,0 +1,91 @@
+#include "economy/AdsManager.h"
+
+#include "core/BaseAction.h"
+#include "core/Config.h"
+#include "core/audio/AudioManager.h"
+#include "core/save/Key.h"
+#include "core/save/SavedRecord.h"
+#include "core/utils/Saturate.h"
+#include "core/utils/TimeUtils.h"
+#include "engine/platform/Time.h"
+#include "engine/records/Table.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Template.h"
+#include "ui/kit/Dialog.h"
+
+using namespace Engine;
+
+namespace Ads {
+namespace {
+
+constexpr float kResumeDelay = 0.1f;
+
+AdsWatchData LoadToday() {
+    const DateTime now = DateTime::Now();
+    const auto saved = GameData::LoadRecord<AdsWatchData>(Key::AdsWatchData);
+    const auto started = saved ? DateTime::Parse(saved->watchTime) : std::nullopt;
+    if (!started || !Utils::IsOneDay(*started, now)) return {.watchTime = now.ToString()};
+    return {std::max(saved->watchCount, 0), std::max(saved->receiveCount, 0), saved->watchTime};
+}
+
+}  // namespace
+
+void AdsManager::Bind(Binder& bind) {
+    bind.Field("AdsRewardData", rewardTable);
+    bind.Field("receiveRewardTip", receiveRewardTip);
+    bind.Field("receiveRewardEntrance", receiveRewardEntrance);
+    bind.Optional("adsRewardDetail", adsRewardDetail);
+    bind.Action("OpenAdsRewardDetail", &AdsManager::OpenAdsRewardDetail);
+    bind.Action("CloseAdsRewardDetail", &AdsManager::CloseAdsRewardDetail);
+}
+
+void AdsManager::OnCreate() {
+    Singleton::OnCreate();
+    watchData = LoadToday();
+    AdsRewardShowReceiveTip();
+}
+
+void AdsManager::ShowRewardedAd(const Callback& callback) {
+    AfterReal(kResumeDelay, [] {
+        Time::SetScale(1);
+        Audio::AudioManager::Instance()->GetBackground();
+    });
+    if (callback) callback();
+    watchData.watchCount = Utils::SaturatingAdd(watchData.watchCount, 1);
+    SaveAdsWatchData();
+    BaseAction::WatchRewardAds();
+    AdsRewardShowReceiveTip();
+}
+
+const AdsRewardData& AdsManager::AdsRewardData() const { return LoadTable<Ads::AdsRewardData>(rewardTable); }
+
+int AdsManager::TiersReached() const {
+    const auto tiers = static_cast<int>(AdsRewardData().rewardInfos.size());
+    return std::min(watchData.watchCount / Config::AdsRewardReceiveNeedCount, tiers);
+}
+
+void AdsManager::ReceiveAdsWatchReward(int count) {
+    watchData.receiveCount = count;
+    SaveAdsWatchData();
+    AdsRewardShowReceiveTip();
+}
+
+void AdsManager::OpenAdsRewardDetail() {
+    if (!adsRewardDetail)
+        adsRewardDetail = Instantiate(Templates::Get("Ui/AdsRewardCanvas"), GetNode()).Require<Ui::Dialog>();
+    adsRewardDetail->Open();
+}
+
+void AdsManager::CloseAdsRewardDetail() {
+    if (adsRewardDetail) adsRewardDetail->Close();
+}
+
+void AdsManager::AdsRewardShowReceiveTip() {
+    const bool isClaimable = TiersReached() > watchData.receiveCount;
+    receiveRewardTip->SetActive(isClaimable);
+    BaseAction::MoreState(receiveRewardEntrance->Id(), isClaimable);
+}
+
+void AdsManager::SaveAdsWatchData() const { GameData::SaveRecord(Key::AdsWatchData, watchData); }
+
+}  // namespace Ads

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "economy/bonus/AdsRewardData.h"
+#include "economy/bonus/AdsWatchData.h"
+
+namespace Ui {
+class Dialog;
+}
+
+namespace Ads {
+
+// The gate that every bonus button goes through. It grants at once and counts the use towards the day's
+// cumulative rewards. The day is the one on which the game was launched.
+class AdsManager : public Singleton<AdsManager> {
+public:
+    void Bind(Engine::Binder& bind) override;
+
+    // A `callback` that throws is not counted. A moment after any grant the game is no longer paused.
+    void ShowRewardedAd(const Engine::Callback& callback);
+
+    const Ads::AdsWatchData& AdsWatchData() const { return watchData; }
+    const Ads::AdsRewardData& AdsRewardData() const;
+    // Claimed or not, and never more than there are.
+    int TiersReached() const;
+    // Records how many tiers have been claimed in all.
+    void ReceiveAdsWatchReward(int count);
+
+    void OpenAdsRewardDetail();
+    void CloseAdsRewardDetail();
+
+private:
+    void OnCreate() override;
+    void AdsRewardShowReceiveTip();
+    void SaveAdsWatchData() const;
+
+    Ads::AdsWatchData watchData;
+    std::string rewardTable;
+    Engine::Ref<Engine::Node> receiveRewardTip;
+    Engine::Ref<Engine::Node> receiveRewardEntrance;
+    Engine::Ref<Ui::Dialog> adsRewardDetail;
+};
+
+}  // namespace Ads
