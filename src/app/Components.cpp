@@ -11,6 +11,7 @@ const Engine::Registry& Components() {
         RegisterShell(all);
         RegisterSoldiers(all);
         RegisterCampaign(all);
+        RegisterRun(all);
         return all;
     }();
     return registry;

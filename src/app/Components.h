@@ -13,5 +13,6 @@ void RegisterEconomy(Engine::Registry& registry);
 void RegisterShell(Engine::Registry& registry);
 void RegisterSoldiers(Engine::Registry& registry);
 void RegisterCampaign(Engine::Registry& registry);
+void RegisterRun(Engine::Registry& registry);
 
 }  // namespace Boot

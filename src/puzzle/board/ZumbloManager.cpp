@@ -1,0 +1,210 @@
+#include "puzzle/board/ZumbloManager.h"
+
+#include "core/audio/Audio.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tweens.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Time.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Binder.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "puzzle/board/BoardEffects.h"
+#include "puzzle/board/Ghost.h"
+#include "puzzle/board/PoolManager.h"
+#include "puzzle/board/ZumbloBlock.h"
+#include "puzzle/flow/GameManager.h"
+
+using namespace Engine;
+using Audio::AudioType;
+
+namespace Zumblo {
+namespace {
+
+constexpr std::string_view kSpawnCall = "SpawnNewZumblo";
+constexpr std::string_view kUnlockCall = "UnlockBlock";
+
+// Half the width of the board with its roads.
+constexpr float kHalfViewWidth = 8.45f;
+constexpr float kFallTimePerMap = 0.05f;
+constexpr float kMinFallTime = 0.5f;
+constexpr float kUnlockSeconds = 0.2f;
+constexpr int kLongPieceInterval = 8;
+constexpr float kDropShake = 0.2f;
+constexpr float kShakeSeconds = 0.2f;
+
+}  // namespace
+
+void ZumbloManager::Bind(Binder& bind) {
+    bind.Field("fallTime", fallTime);
+    bind.Field("nextZumbloIcon", nextZumbloIcon);
+    bind.Field("zumbloUIList", zumbloUIList);
+    bind.Field("comboAnim", comboAnim);
+    bind.Field("comboText", comboText);
+    bind.Field("gameCamera", gameCamera);
+}
+
+void ZumbloManager::OnCreate() {
+    Singleton::OnCreate();
+    bag = PieceBag(Random::Stream().Next());
+}
+
+void ZumbloManager::SetTemplates(const Template* cell, std::vector<const Template*> pieces,
+                                 Block::Ghost& levelGhost) {
+    cellTemplate = cell;
+    zumbloPrefabs = std::move(pieces);
+    ghost = levelGhost;
+}
+
+void ZumbloManager::InitCreatePoint(const Node& target, const Node& spawn) {
+    grid.origin = Slot::Nearest(target.Position());
+    spawnSlot = Slot::Nearest(spawn.Position()) - grid.origin;
+}
+
+void ZumbloManager::GameInit() {
+    Init();
+    Reset();
+    bag.BeginRun();
+    UpdateFallTime();
+    SpawnNewZumblo();
+}
+
+void ZumbloManager::Init() {}
+
+void ZumbloManager::Reset() {
+    CancelInvoke(kSpawnCall);
+    CancelInvoke(kUnlockCall);
+    CancelSelectSkill();
+    RemoveAllCells();
+    soldierCharacters.clear();
+    nextZumbloIcon->sprite = nullptr;
+}
+
+void ZumbloManager::UpdateFallTime() {
+    const int map = 0;
+    tempFallTime = std::max(fallTime - kFallTimePerMap * map, kMinFallTime);
+}
+
+void ZumbloManager::BeginCounting() { bag.BeginCounting(kLongPieceInterval); }
+
+void ZumbloManager::OnUpdate() {
+    FitCamera();
+    if (!CanMove() || fallLock) return;
+    previousTime += Time::Delta();
+    if (previousTime >= tempFallTime) {
+        FallDown();
+        previousTime = 0;
+    }
+    ReadKeys();
+}
+
+// Every frame, because a window can change its shape in the middle of a run.
+void ZumbloManager::FitCamera() {
+    const Vec2 screen = Screen::Size();
+    gameCamera->orthographicSize = std::max(kHalfViewWidth * screen.y / screen.x, 15.0f);
+}
+
+void ZumbloManager::ReadKeys() {
+    if (Input::KeyPressed(KeyCode::Left)) return MoveLeft();
+    if (Input::KeyPressed(KeyCode::Right)) return MoveRight();
+    if (Input::KeyPressed(KeyCode::Up)) return TurnRotate();
+    if (Input::KeyPressed(KeyCode::Down)) return InstantFall();
+}
+
+bool ZumbloManager::CanMove() const {
+    return selectedBlock && GameManager::IsRunGoing() && Time::Scale() > 0;
+}
+
+void ZumbloManager::MoveSideways(int columns) {
+    if (!CanMove()) return;
+    Audio::Play(AudioType::Swipe);
+    selectedBlock->TryMove(grid, {columns, 0});
+    ghost->Reset();
+}
+
+void ZumbloManager::TurnRotate() {
+    if (!CanMove() || fallLock) return;
+    Audio::Play(AudioType::Rotate);
+    selectedBlock->Rotate(grid, isClockwise);
+    ghost->Reset();
+}
+
+void ZumbloManager::FallDown() {
+    if (CanMove() && !selectedBlock->TryMove(grid, {0, -1})) Lock();
+}
+
+void ZumbloManager::InstantFall() {
+    if (!CanMove() || fallLock) return;
+    fallLock = true;
+    previousTime = 0;
+    const Vec2 start = selectedBlock->Pivot();
+    selectedBlock->Move(grid.Drop(selectedBlock->Slots()));
+    BoardEffects::Dropped(start, selectedBlock->GetNode().Position().y + 1);
+    Shake(kDropShake);
+    Lock();
+}
+
+void ZumbloManager::Lock() {
+    std::exchange(selectedBlock, nullptr)->AddToGrid(grid);
+    Audio::Play(AudioType::Stop);
+    ghost->Hide();
+    if (!grid.IsRowEmpty(BoardGrid::kHeight - 1)) return Overflow();
+    CheckForLines();
+}
+
+void ZumbloManager::InvokeSpawnNewZumblo(float timer) {
+    Invoke(kSpawnCall, timer, [this] { SpawnNewZumblo(); });
+}
+
+void ZumbloManager::SpawnNewZumblo() {
+    if (!GameManager::IsRunGoing() || selectedBlock) return;
+    const Template& source = *zumbloPrefabs.at(bag.Take());
+    nextZumbloIcon->sprite = zumbloUIList.at(bag.Preview());
+    nextZumbloIcon->SetNativeSize();
+    Invoke(kUnlockCall, kUnlockSeconds, [this] { fallLock = false; });
+
+    auto& piece = Pool::PoolManager::Instance()->Spawn(source).Require<Block::ZumbloBlock>();
+    selectedBlock = piece;
+    piece.Appear(grid, spawnSlot);
+    piece.SetSoldiers(1);
+    if (!grid.Fits(piece.Slots())) return Overflow();
+    ghost->Reset();
+}
+
+// Cells have come up from below: the falling piece rides on them.
+void ZumbloManager::LiftPiece() {
+    if (selectedBlock && !grid.Fits(selectedBlock->Slots())) {
+        selectedBlock->Move({0, 1});
+        if (!grid.Fits(selectedBlock->Slots())) Overflow();
+    }
+    ghost->Reset();
+}
+
+void ZumbloManager::Overflow() { GameManager::Instance()->GameOver(false, FailType::Full); }
+
+void ZumbloManager::Shake(float value) {
+    if (!isCanShake || shake) return;
+    // Evenly over the unit circle's area.
+    const float radius = std::sqrt(shakeRandom.Range(0.0f, 1.0f));
+    const Vec2 strength = Vec2{radius * value, 0}.Rotated(shakeRandom.Range(0.0f, 360.0f));
+    shake = Tweens::Shake(gameCamera->GetNode(), strength, kShakeSeconds).RealTime();
+}
+
+void ZumbloManager::SoldierJoinBattle(SoldierRef soldier) {
+    if (std::ranges::count(soldierCharacters, soldier.Get(), &SoldierRef::Get) == 0)
+        soldierCharacters.push_back(soldier);
+}
+
+void ZumbloManager::SoldierQuitBattle(const Soldier::SoldierCharacter* soldier) {
+    std::erase_if(soldierCharacters, [=](const SoldierRef& member) { return member == soldier; });
+}
+
+ZumbloManager::SoldierRef ZumbloManager::RandomGetSoldier(const Soldier::SoldierCharacter* character) const {
+    std::vector<SoldierRef> others = soldierCharacters;
+    std::erase_if(others, [=](const SoldierRef& member) { return member == character; });
+    return others.empty() ? nullptr : Random::Pick(others);
+}
+
+}  // namespace Zumblo

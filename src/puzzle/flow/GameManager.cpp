@@ -1,0 +1,112 @@
+#include "puzzle/flow/GameManager.h"
+
+#include "core/audio/Audio.h"
+#include "core/save/LocalData.h"
+#include "engine/motion/Tweens.h"
+#include "engine/platform/Time.h"
+#include "engine/scene/Binder.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "puzzle/board/ZumbloManager.h"
+#include "puzzle/flow/MainManager.h"
+#include "puzzle/input/TouchControl.h"
+#include "soldiers/SoldierManager.h"
+#include "ui/kit/Dialog.h"
+
+using namespace Engine;
+using GameData::LocalData;
+
+namespace Zumblo {
+namespace {
+
+constexpr int kFirstLevelExp = 20;
+constexpr int kExpPerLevel = 5;
+constexpr float kTutorialExp = 5;
+constexpr Vec2 kStarPunch{0.6f, 0.6f};
+constexpr float kStarPunchSeconds = 0.5f;
+
+}  // namespace
+
+void GameManager::Bind(Binder& bind) {
+    bind.Field("GamePanel", GamePanel);
+    bind.Field("pauseDetail", pauseDetail);
+    bind.Field("homeBtn", homeBtn);
+    bind.Field("zumbloLevelText", zumbloLevelText);
+    bind.Field("expProgress", expProgress);
+    bind.Action("OpenPauseDetail", &GameManager::OpenPauseDetail);
+    bind.Action("ClosePauseDetail", &GameManager::ClosePauseDetail);
+    bind.Action("GoHome", &GameManager::GoHome);
+}
+
+void GameManager::Init() {
+    SetIsStart(false);
+    DefeatCount = 0;
+    SetZumbloLevel(0, 0);
+}
+
+void GameManager::StartGame() {
+    Init();
+    ::Soldier::SoldierManager::Instance()->UpdateBattleList();
+    SetIsStart(true);
+    ZumbloManager::Instance()->GameInit();
+    Audio::Play(Audio::AudioType::GameStart);
+}
+
+void GameManager::GameOver(bool, FailType) {
+    if (!isStart) return;
+    SetIsStart(false);
+}
+
+void GameManager::ExitGame() { SetIsStart(false); }
+
+void GameManager::SetIsStart(bool value) {
+    isStart = value;
+    if (const auto surface = Setting::TouchControl::Instance()) surface->HandleTouchState(value);
+}
+
+float GameManager::NeededExp() const {
+    return static_cast<float>(nowZumbloLevel) * kExpPerLevel + kFirstLevelExp;
+}
+
+bool GameManager::AddExp(float value, bool isUpgrade) {
+    if (value <= 0) return false;
+    const float exp = nowZumbloExp + (LocalData::IsCompletedGuide() ? value : kTutorialExp);
+    if (!isUpgrade || exp < NeededExp()) {
+        SetZumbloLevel(nowZumbloLevel, exp);
+        return false;
+    }
+    SetZumbloLevel(nowZumbloLevel + 1, exp - NeededExp());
+    Tweens::PunchScale(*zumbloLevelText->GetNode().Parent(), kStarPunch, kStarPunchSeconds).RealTime();
+    return true;
+}
+
+void GameManager::SetZumbloLevel(int level, float exp) {
+    nowZumbloLevel = level;
+    nowZumbloExp = exp;
+    zumbloLevelText->SetText(std::to_string(level));
+    expProgress->fillAmount = Clamp01(exp / NeededExp());
+}
+
+void GameManager::IsPauseGame(bool isPause) { Time::SetScale(isPause ? 0 : 1); }
+
+void GameManager::OpenPauseDetail() {
+    homeBtn->SetActive(LocalData::IsCompletedGuide());
+    pauseDetail->Open();
+    IsPauseGame(true);
+}
+
+void GameManager::ClosePauseDetail() {
+    pauseDetail->Close([this] { IsPauseGame(false); });
+}
+
+void GameManager::DismissPauseDetail() { pauseDetail->Close(); }
+
+void GameManager::GoHome() {
+    // The run stops here, so that it can't be lost, and its checkpoint with it, behind the transition.
+    ExitGame();
+    DismissPauseDetail();
+    IsPauseGame(false);
+    Main::MainManager::Instance()->GotoMain();
+}
+
+}  // namespace Zumblo

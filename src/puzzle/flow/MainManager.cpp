@@ -1,0 +1,142 @@
+#include "puzzle/flow/MainManager.h"
+
+#include "core/ResourceManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/save/LocalData.h"
+#include "engine/motion/Tweens.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Binder.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "puzzle/board/ZumbloManager.h"
+#include "puzzle/flow/GameManager.h"
+#include "puzzle/level/TempMapLevel.h"
+#include "ui/home/TabCallback.h"
+#include "ui/shell/MenuManager.h"
+#include "ui/shell/QuitGameManager.h"
+
+using namespace Engine;
+using Audio::AudioManager;
+using GameData::LocalData;
+using Manager::ResourceManager;
+using Ui::MenuManager;
+using Zumblo::GameManager;
+
+namespace Main {
+namespace {
+
+constexpr float kMenuSlideSeconds = 0.3f;
+
+}  // namespace
+
+void MainManager::Bind(Binder& bind) {
+    bind.Field("mainEntrance", mainEntrance);
+    bind.Field("continueDetail", continueDetail);
+    bind.Field("startBtn", startBtn);
+    bind.Field("continueBtn", continueBtn);
+    bind.Field("restartBtn", restartBtn);
+    bind.Field("leftHandle", leftHandle);
+    bind.Field("rightHandle", rightHandle);
+    bind.Field("mainObject", mainObject);
+    bind.Field("zumbloObject", zumbloObject);
+    bind.Field("ResourceParent", ResourceParent);
+    bind.Action("GameStart", &MainManager::GameStart);
+    bind.Action("ContinueGame", &MainManager::ContinueGame);
+    bind.Action("RestartGame", &MainManager::RestartGame);
+}
+
+void MainManager::OnCreate() {
+    Singleton::OnCreate();
+    mainEntrance->SetCallback([this] { OpenMainEvent(); }, [this] { HandleHomeMenu(false); });
+}
+
+void MainManager::OnUpdate() {
+    if (Input::KeyPressed(KeyCode::Escape)) OpenQuitGameDetail();
+}
+
+void MainManager::OpenMainEvent() { HandleHomeMenu(true); }
+
+void MainManager::HandleHomeMenu(bool isShow) {
+    if (!homeMenuSequence) {
+        homeMenuSequence = Tweens::Sequence(*this).RealTime().KeepAlive().Paused();
+        for (Node* menu : {leftHandle.Get(), rightHandle.Get()}) {
+            homeMenuSequence.Insert(0, Tweens::MoveX(*menu, 0, kMenuSlideSeconds))
+                .Insert(0, Tweens::Fade(menu->Require<CanvasGroup>(), 1, kMenuSlideSeconds));
+        }
+    }
+    isShow ? homeMenuSequence.PlayForward() : homeMenuSequence.PlayBackwards();
+}
+
+void MainManager::GameStart() { Map::TempMapLevel::Load() ? OpenContinueDetail() : RestartGame(); }
+
+void MainManager::OpenContinueDetail() {
+    continueBtn->interactable = restartBtn->interactable = true;
+    continueDetail->Open();
+}
+
+void MainManager::LockStartButtons() {
+    continueDetail->Close();
+    startBtn->interactable = continueBtn->interactable = restartBtn->interactable = false;
+}
+
+void MainManager::RestartGame() {
+    Audio::Play(Audio::AudioType::Start);
+    LockStartButtons();
+    LoadZumbloLevel();
+}
+
+void MainManager::ContinueGame() {
+    LockStartButtons();
+    LoadZumbloLevel();
+}
+
+void MainManager::LoadZumbloLevel() {
+    AudioManager::Instance()->StopBackground();
+    MenuManager::Instance()->OpenTransitionsAnim([this] { PlaceLevel(); });
+}
+
+void MainManager::PlaceLevel() {
+    ShowPuzzle(true);
+    currentLevel = Instantiate(Templates::Get("Board/Board"), *zumbloObject);
+}
+
+void MainManager::SettlementRestartGame() {
+    MenuManager::Instance()->OpenTransitionsAnim([this] { ClearBattlefield(); });
+}
+
+void MainManager::GotoMain() {
+    AudioManager::Instance()->StopBackground();
+    MenuManager::Instance()->OpenTransitionsAnim([this] {
+        startBtn->interactable = true;
+        ShowPuzzle(false);
+        GameManager::Instance()->ExitGame();
+        ClearBattlefield();
+        currentLevel->Destroy();
+    });
+    if (!LocalData::IsCompletedGuide()) LocalData::CompletedGuide();
+}
+
+void MainManager::ShowPuzzle(bool isShown) {
+    AudioManager::Instance()->SetBackground(isShown ? GameData::SceneType::Zumblo
+                                                    : GameData::SceneType::Main);
+    mainObject->SetActive(!isShown);
+    zumbloObject->SetActive(isShown);
+}
+
+void MainManager::ClearBattlefield() {
+    Zumblo::ZumbloManager::Instance()->Reset();
+    GameManager::Instance()->Init();
+    for (Node* child : ResourceParent->Children()) child->SetActive(false);
+}
+
+void MainManager::OpenQuitGameDetail() {
+    if (std::exchange(isOpenQuitGameDetail, true)) return;
+    if (!quitGameManager) {
+        quitGameManager = Instantiate(*ResourceManager::GetUiItem("QuitGameManager"), GetNode())
+                              .Require<Manager::QuitGameManager>();
+        quitGameManager->Init([this] { isOpenQuitGameDetail = false; });
+    }
+    quitGameManager->OpenDetail();
+}
+
+}  // namespace Main
