@@ -154,7 +154,10 @@ void AssetManager::SetDiamondText() { bar.SetText(AssetType::Diamond, Utils::Coi
 
 void AssetManager::SetAdCouponText() { bar.SetText(AssetType::AdCoupon, std::to_string(ADCoupon())); }
 
-void AssetManager::CheckAssetDetail(const RewardInfo& info) { OpenAssetDetail(info); }
+void AssetManager::CheckAssetDetail(const RewardInfo& info) {
+    if (info.assetType != AssetType::SoldierFragment) return OpenAssetDetail(info);
+    Soldier::SoldierManager::Instance()->OpenSoldierPreview(info.soldierType);
+}
 
 void AssetManager::OpenAssetDetail(const RewardInfo& info) {
     assetDetail->Open(info, GetAssetIcon(info.assetType));

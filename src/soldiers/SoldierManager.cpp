@@ -1,7 +1,10 @@
 #include "soldiers/SoldierManager.h"
 
 #include "core/BaseAction.h"
+#include "economy/AssetManager.h"
 #include "engine/scene/Binder.h"
+#include "soldiers/screens/SoldierScreens.h"
+#include "ui/shell/MenuManager.h"
 
 using namespace Engine;
 
@@ -9,9 +12,13 @@ namespace Soldier {
 
 namespace {
 
-constexpr int kPresetCount = 3;
+void Refuse(ProhibitTipType reason) { Ui::MenuManager::Instance()->OpenProhibitTip(reason); }
 
 }  // namespace
+
+SoldierManager::SoldierManager() : screens(std::make_unique<SoldierScreens>()) {}
+
+SoldierManager::~SoldierManager() = default;
 
 void SoldierManager::Bind(Binder& bind) {
     bind.Field("itemBgSprites", itemBgSprites);
@@ -19,12 +26,26 @@ void SoldierManager::Bind(Binder& bind) {
     bind.Field("elementSprites", elementSprites);
     bind.Field("elementBgSprites", elementBgSprites);
     bind.Field("elementShadowSprites", elementShadowSprites);
+    bind.Field("NormalHeadBg", NormalHeadBg);
+    bind.Field("ElementNormalBgSprites", ElementNormalBgSprites);
+    screens->Bind(bind);
+    bind.Action("OpenList", &SoldierManager::OpenList);
+    bind.Action("CloseSoldierDetail", &SoldierManager::CloseSoldierDetail);
+    bind.Action("UpgradeSoldier", &SoldierManager::UpgradeSoldier);
+    bind.Action("OpenResonanceDetail", &SoldierManager::OpenResonanceDetail);
+    bind.Action("CloseResonanceDetail", &SoldierManager::CloseResonanceDetail);
+    bind.Action("CloseTalentDetail", &SoldierManager::CloseTalentDetail);
 }
 
 void SoldierManager::OnCreate() {
     Singleton::OnCreate();
     collection.Load();
-    teams.Load(kPresetCount);
+    teams.Load(screens->PresetCount());
+}
+
+void SoldierManager::OnStart() {
+    screens->Start(teams.SelectedIndex());
+    ShowUpgradeTip();
 }
 
 const SoldierBaseInfo* SoldierManager::GetSoldierBaseData(SoldierType soldier) const {
@@ -62,25 +83,93 @@ const Sprite* SoldierManager::GetElementShadowImage(ElementalForce element) cons
 void SoldierManager::AddSoldierFragment(SoldierType soldierType, int num) {
     collection.AddFragments(soldierType, num);
     BaseAction::SoldierCardFragmentState(soldierType);
+    ShowUpgradeTip();
+}
+
+void SoldierManager::TryLevelUp(SoldierUpgradeInfo& entry, const Callback& onDone) {
+    const int need = SoldierBaseInfo::GetLevelUpFragment(entry.level);
+    if (entry.fragmentCount < need) return Refuse(ProhibitTipType::NotFragment);
+    Asset::AssetManager::Instance()->AssetConsumptionCoin(SoldierBaseInfo::GetLevelUpPrice(entry.level), [&] {
+        entry.fragmentCount -= need;
+        ++entry.level;
+        UpgradeSoldier(entry);
+        onDone();
+        BaseAction::SoldierCardState(entry.type);
+    });
 }
 
 void SoldierManager::UpgradeSoldier(const SoldierUpgradeInfo& upgradeInfo) {
     collection.Entry(upgradeInfo.type) = upgradeInfo;
     collection.Save();
-    if (upgradeInfo.level == 1) collection.MarkFound(upgradeInfo.type);
+    ShowUpgradeTip();
+    if (upgradeInfo.level == 1) {
+        collection.MarkFound(upgradeInfo.type);
+        screens->roster.SortFound();
+    }
 }
 
 void SoldierManager::JoinTeam(SoldierType type) {
-    if (teams.Join(type)) BaseAction::SoldierBattleState(type, true);
+    if (!teams.Join(type)) return;
+    BaseAction::SoldierBattleState(type, true);
+    screens->ShowTeam();
 }
 
 void SoldierManager::QuitTeam(SoldierType type) {
-    if (teams.Quit(type)) BaseAction::SoldierBattleState(type, false);
+    if (!teams.Quit(type)) return;
+    BaseAction::SoldierBattleState(type, false);
+    screens->ShowTeam();
+}
+
+bool SoldierManager::TryJoinTeam(SoldierType type) {
+    const bool hasRoom = std::ssize(TeamArray()) < TeamPresets::kMaxMembers;
+    hasRoom ? JoinTeam(type) : Refuse(ProhibitTipType::TeamFull);
+    return hasRoom;
+}
+
+bool SoldierManager::TryQuitTeam(SoldierType type) {
+    const bool hasOthers = TeamArray().size() > 1;
+    hasOthers ? QuitTeam(type) : Refuse(ProhibitTipType::TeamOne);
+    return hasOthers;
 }
 
 void SoldierManager::SwitchTeam(bool isSwitch, int selectIndex) {
-    if (isSwitch) teams.Select(selectIndex);
+    if (isSwitch) {
+        teams.Select(selectIndex);
+        screens->selection.Clear();
+    }
+    screens->ShowTeam();
 }
+
+void SoldierManager::OpenList() { Ui::MenuManager::Instance()->SwitchMainTab(MainTabType::Soldier); }
+
+void SoldierManager::ShowUpgradeTip() { screens->ShowUpgradeTip(collection.CanAnyLevelUp()); }
+
+SoldierCard* SoldierManager::GetSoldierCard(SoldierType type) const {
+    return screens->roster.GetSoldierCard(type);
+}
+
+void SoldierManager::OpenSoldierDetail(const SoldierBaseInfo& baseInfo, SoldierUpgradeInfo& upgradeInfo,
+                                       const SoldierCard* targetCard) {
+    if (!screens->IsOpenDetail()) screens->detail.Open(baseInfo, upgradeInfo, targetCard != nullptr);
+}
+
+void SoldierManager::OpenSoldierPreview(SoldierType type) {
+    if (!screens->IsOpenDetail()) screens->detail.OpenPreview(*GetSoldierBaseData(type));
+}
+
+void SoldierManager::CloseSoldierDetail() { screens->detail.Close(); }
+
+void SoldierManager::UpgradeSoldier() { screens->detail.UpgradeSoldier(); }
+
+void SoldierManager::OpenResonanceDetail() {
+    if (!screens->IsOpenDetail()) screens->resonance.Open(teams);
+}
+
+void SoldierManager::CloseResonanceDetail() { screens->resonance.Close(); }
+
+void SoldierManager::OpenTalentDetail(const TalentData& talentData) { screens->talent.Open(talentData); }
+
+void SoldierManager::CloseTalentDetail() { screens->talent.Close(); }
 
 void SoldierManager::UpdateBattleList() {
     battleList.clear();

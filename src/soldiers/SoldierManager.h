@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/Singleton.h"
 #include "soldiers/catalogue/SoldierData.h"
 #include "soldiers/collection/SoldierCollection.h"
@@ -7,9 +9,14 @@
 
 namespace Soldier {
 
-// The one door to the soldiers: the catalogue, the player's collection and the puzzle team.
+class SoldierCard;
+class SoldierScreens;
+
+// The one door to the soldiers: the catalogue, the player's collection, the puzzle team and their screens.
 class SoldierManager : public Singleton<SoldierManager> {
 public:
+    SoldierManager();
+    ~SoldierManager() override;
     void Bind(Engine::Binder& bind) override;
 
     // The catalogue. A look-up is null when there is no such record.
@@ -24,6 +31,9 @@ public:
     const Engine::Sprite* GetElementImage(ElementalForce element) const;
     const Engine::Sprite* GetElementBaseImage(ElementalForce element) const;
     const Engine::Sprite* GetElementShadowImage(ElementalForce element) const;
+    // Of an empty card, and of an empty team slot.
+    const Engine::Sprite* NormalHeadBg = nullptr;
+    const Engine::Sprite* ElementNormalBgSprites = nullptr;
 
     // The collection. Its entries stay at their addresses.
     SoldierUpgradeInfo& GetSoldierUpgradeData(SoldierType soldierType) {
@@ -32,6 +42,9 @@ public:
     int GetSoldierReachCorrespondingLevelCount(int level) const { return collection.CountAtLevel(level); }
     SoldierType RandomGetSoldierFragment() { return collection.PickFragment(); }
     void AddSoldierFragment(SoldierType soldierType, int num);
+    // The level-up rule: takes the fragments and the coins, or tells the player what is missing. After a
+    // level-up it runs `onDone` and has the soldier's cards redrawn.
+    void TryLevelUp(SoldierUpgradeInfo& entry, const Engine::Callback& onDone);
     // Records a level-up that has been applied to the entry. The caller raises `OnSoldierCardState`.
     void UpgradeSoldier(const SoldierUpgradeInfo& upgradeInfo);
     void SaveSoldierData() const { collection.Save(); }
@@ -44,9 +57,33 @@ public:
 
     // The puzzle team. Joining and quitting here don't test the limits on its size.
     const std::vector<SoldierType>& TeamArray() const { return teams.Members(); }
+    bool IsInTeam(SoldierType type) const { return teams.Has(type); }
     void JoinTeam(SoldierType type);
     void QuitTeam(SoldierType type);
+    // For the player's controls: these refuse, with a toast, to overfill the team or to empty it.
+    bool TryJoinTeam(SoldierType type);
+    bool TryQuitTeam(SoldierType type);
+    // Redraws the team, after making `selectIndex` the current preset if `isSwitch`.
     void SwitchTeam(bool isSwitch, int selectIndex);
+
+    // The screens. The detail and the resonance dialog each refuse to open over the other.
+    SoldierScreens& Screens() { return *screens; }
+    void OpenList();
+    // Shows the tab's red dot exactly while some soldier has the fragments for a level.
+    void ShowUpgradeTip();
+    // Null until the soldier tab has been entered.
+    SoldierCard* GetSoldierCard(SoldierType type) const;
+    void OpenSoldierDetail(const SoldierBaseInfo& baseInfo, SoldierUpgradeInfo& upgradeInfo,
+                           const SoldierCard* targetCard);
+    // The detail of a soldier at level 30, as reward icons and lists of odds show it.
+    void OpenSoldierPreview(SoldierType type);
+    void CloseSoldierDetail();
+    // The detail's upgrade button.
+    void UpgradeSoldier();
+    void OpenResonanceDetail();
+    void CloseResonanceDetail();
+    void OpenTalentDetail(const TalentData& talentData);
+    void CloseTalentDetail();
 
     // Fixes the soldiers that the pieces of the next run carry.
     void UpdateBattleList();
@@ -55,10 +92,12 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
 
 private:
     SoldierCollection collection;
     TeamPresets teams;
+    std::unique_ptr<SoldierScreens> screens;
 
     std::vector<const Engine::Sprite*> itemBgSprites;
     std::vector<const Engine::Sprite*> rareSprites;

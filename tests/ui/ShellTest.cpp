@@ -90,6 +90,8 @@ TEST_F(ShellTest, ASwitchLeavesTheOldTabBeforeItEntersTheNew) {
 }
 
 TEST_F(ShellTest, TheMoreMenuGathersBadgesAndTakesNoTouchesOnceClosed) {
+    // So that a touch that falls through the closed menu meets nothing.
+    for (Node* part : At("/Main/Home/Pages/Main").Children()) part->SetActive(false);
     Node& menu = Make(R"(<Node name="More" use="Home/MoreMenu"><Canvas order="40"/><Node path="Content">
         <Node name="A" use="Ui/MenuButton" icon="icon/gift"/><Node name="B" use="Ui/MenuButton" icon="icon/gift"/>
         </Node></Node>)");

@@ -17,14 +17,17 @@ struct FrontOrder {
 void Canvas::Bind(Binder& bind) {
     bind.Field("layer", layer);
     bind.Field("order", order);
+    bind.Field("keepsMask", keepsMask);
 }
 
 void Canvas::Style(ViewState& state) const {
     state.sort = {true, layer, order};
     state.toScreen = {};
-    state.clip = Screen::Bounds();
     state.isInView = true;
-    state.isMasked = false;
+    if (!keepsMask) {
+        state.clip = Screen::Bounds();
+        state.isMasked = false;
+    }
     if (!IsEnabled()) state.isHidden = true;
 }
 

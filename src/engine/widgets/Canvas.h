@@ -16,6 +16,8 @@ public:
 
     SortingLayer layer = SortingLayer::Menu;
     int order = 0;
+    // A canvas escapes the masks above it, unless it is only there to lift a cell over its neighbours.
+    bool keepsMask = false;
 };
 
 }  // namespace Engine
