@@ -12,6 +12,7 @@ const Engine::Registry& Components() {
         RegisterSoldiers(all);
         RegisterCampaign(all);
         RegisterRun(all);
+        RegisterBattle(all);
         return all;
     }();
     return registry;

@@ -14,5 +14,6 @@ void RegisterShell(Engine::Registry& registry);
 void RegisterSoldiers(Engine::Registry& registry);
 void RegisterCampaign(Engine::Registry& registry);
 void RegisterRun(Engine::Registry& registry);
+void RegisterBattle(Engine::Registry& registry);
 
 }  // namespace Boot

@@ -7,6 +7,10 @@
 #include "soldiers/collection/SoldierCollection.h"
 #include "soldiers/collection/TeamPresets.h"
 
+namespace Zumblo::Soldier {
+class SoldierCharacter;
+}
+
 namespace Soldier {
 
 class SoldierCard;
@@ -90,6 +94,14 @@ public:
     // Each with the template of its model.
     std::vector<std::pair<SoldierType, const Engine::Template*>> battleList;
 
+    // A new unit of a random member of the battle list, for a cell to carry.
+    Zumblo::Soldier::SoldierCharacter& GetSoldier();
+    // One that drops into battle from a point of the world.
+    Zumblo::Soldier::SoldierCharacter& SpawnSoldier(Engine::Vec2 startPos);
+    // Any unit in play, on the board or on the road; null when there is none.
+    Zumblo::Soldier::SoldierCharacter* GetRandomSoldier() const;
+    void MoveDownAudio();
+
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -98,6 +110,7 @@ private:
     SoldierCollection collection;
     TeamPresets teams;
     std::unique_ptr<SoldierScreens> screens;
+    Engine::Timer landingSoundBlock;
 
     std::vector<const Engine::Sprite*> itemBgSprites;
     std::vector<const Engine::Sprite*> rareSprites;

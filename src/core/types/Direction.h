@@ -1,0 +1,3 @@
+#pragma once
+
+enum class Direction { None, Up, Down, Left, Right };
