@@ -1,9 +1,7 @@
 #include "puzzle/board/BoardEffects.h"
 
-#include "core/ObjectPool.h"
-#include "core/ResourceManager.h"
 #include "engine/motion/Tweens.h"
-#include "puzzle/flow/MainManager.h"
+#include "puzzle/units/BattleEffects.h"
 
 using namespace Engine;
 
@@ -14,18 +12,12 @@ constexpr float kRowScale = 0.4f;
 constexpr float kDropSeconds = 0.05f;
 constexpr float kDropLingerSeconds = 0.2f;
 
-Node& Spawn(const std::string& name, Vec2 position) {
-    Node& parent = *Main::MainManager::Instance()->ResourceParent;
-    return ObjectPool::Instance().Spawn(name, Manager::ResourceManager::GetEffect(name),
-                                        parent.ToLocal(position), parent);
-}
-
 }  // namespace
 
-void RowRemoved(Vec2 rowCentre) { Spawn("ZumbloRemove", rowCentre).SetScale(kRowScale); }
+void RowRemoved(Vec2 rowCentre) { BattleEffects::Show("ZumbloRemove", rowCentre).SetScale(kRowScale); }
 
 void Dropped(Vec2 from, float toY) {
-    Node& effect = Spawn("ZumbloDownEffect", from);
+    Node& effect = BattleEffects::Show("ZumbloDownEffect", from);
     Tweens::Sequence(effect)
         .RealTime()
         .Append(Tweens::WorldMoveY(effect, toY, kDropSeconds))

@@ -16,9 +16,13 @@
 #include "puzzle/board/PoolManager.h"
 #include "puzzle/board/ZumbloBlock.h"
 #include "puzzle/flow/GameManager.h"
+#include "puzzle/level/LevelManager.h"
+#include "puzzle/map/MapManager.h"
+#include "puzzle/talents/TalentManager.h"
 
 using namespace Engine;
 using Audio::AudioType;
+using Zumblo::Talent::TalentType;
 
 namespace Zumblo {
 namespace {
@@ -82,12 +86,19 @@ void ZumbloManager::Reset() {
     nextZumbloIcon->sprite = nullptr;
 }
 
-void ZumbloManager::UpdateFallTime() {
-    const int map = 0;
-    tempFallTime = std::max(fallTime - kFallTimePerMap * map, kMinFallTime);
+float ZumbloManager::TalentValue(TalentType type) {
+    return Talent::TalentManager::Instance()->TalentDictionary[type];
 }
 
-void ZumbloManager::BeginCounting() { bag.BeginCounting(kLongPieceInterval); }
+void ZumbloManager::UpdateFallTime() {
+    const int map = static_cast<int>(Map::MapManager::Instance()->SelectedMap());
+    tempFallTime = std::max(fallTime - kFallTimePerMap * map, kMinFallTime) +
+                   fallTime * TalentValue(TalentType::ZumbloSlowly);
+}
+
+void ZumbloManager::BeginCounting() {
+    bag.BeginCounting(kLongPieceInterval - RoundToInt(TalentValue(TalentType::ZumbloIByTimes)));
+}
 
 void ZumbloManager::OnUpdate() {
     FitCamera();
@@ -102,8 +113,10 @@ void ZumbloManager::OnUpdate() {
 
 // Every frame, because a window can change its shape in the middle of a run.
 void ZumbloManager::FitCamera() {
+    const auto level = Level::LevelManager::Instance();
+    if (!level) return;
     const Vec2 screen = Screen::Size();
-    gameCamera->orthographicSize = std::max(kHalfViewWidth * screen.y / screen.x, 15.0f);
+    gameCamera->orthographicSize = std::max(kHalfViewWidth * screen.y / screen.x, level->CameraMinSize);
 }
 
 void ZumbloManager::ReadKeys() {
@@ -168,7 +181,7 @@ void ZumbloManager::SpawnNewZumblo() {
     auto& piece = Pool::PoolManager::Instance()->Spawn(source).Require<Block::ZumbloBlock>();
     selectedBlock = piece;
     piece.Appear(grid, spawnSlot);
-    piece.SetSoldiers(1);
+    piece.SetSoldiers(RoundToInt(TalentValue(static_cast<TalentType>(piece.zumbloType)) + 1));
     if (!grid.Fits(piece.Slots())) return Overflow();
     ghost->Reset();
 }

@@ -5,6 +5,7 @@
 #include "puzzle/board/BoardGrid.h"
 #include "puzzle/board/PieceBag.h"
 #include "puzzle/level/TempBlockInfo.h"
+#include "puzzle/talents/TalentType.h"
 
 namespace Engine {
 class Animator;
@@ -98,6 +99,7 @@ private:
     void Lock();
     void LiftPiece();
     static void Overflow();
+    static float TalentValue(Talent::TalentType type);
 
     void CheckForLines();
     Engine::Routine DeleteLines(int removal);

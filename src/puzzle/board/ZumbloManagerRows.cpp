@@ -83,7 +83,8 @@ void ZumbloManager::CancelSelectSkill() { CancelInvoke(kSelectSkillCall); }
 
 float ZumbloManager::DeleteLineAddHealth() const {
     if (comboCount < kMinCombo) return 0;
-    return std::clamp(kDelLineMul * comboCount, 0.0f, kMaxComboBonus);
+    return std::clamp(kDelLineMul * comboCount + TalentValue(Talent::TalentType::MultilineDel), 0.0f,
+                      kMaxComboBonus);
 }
 
 void ZumbloManager::AddBottomRow() {

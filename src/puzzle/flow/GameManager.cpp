@@ -8,8 +8,12 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "puzzle/board/ZumbloManager.h"
+#include "puzzle/field/Castle.h"
 #include "puzzle/flow/MainManager.h"
 #include "puzzle/input/TouchControl.h"
+#include "puzzle/level/LevelManager.h"
+#include "puzzle/map/MapManager.h"
+#include "puzzle/talents/TalentManager.h"
 #include "soldiers/SoldierManager.h"
 #include "ui/kit/Dialog.h"
 
@@ -48,13 +52,17 @@ void GameManager::StartGame() {
     Init();
     ::Soldier::SoldierManager::Instance()->UpdateBattleList();
     SetIsStart(true);
+    Talent::TalentManager::Instance()->GameInit();
     ZumbloManager::Instance()->GameInit();
     Audio::Play(Audio::AudioType::GameStart);
+    Level::LevelManager::Instance()->LoadMap();
 }
 
 void GameManager::GameOver(bool, FailType) {
     if (!isStart) return;
     SetIsStart(false);
+    Map::MapManager::Instance()->DeleteTempInfo();
+    Level::LevelManager::Instance()->UpdateHighestLevel();
 }
 
 void GameManager::ExitGame() { SetIsStart(false); }
@@ -77,6 +85,7 @@ bool GameManager::AddExp(float value, bool isUpgrade) {
     }
     SetZumbloLevel(nowZumbloLevel + 1, exp - NeededExp());
     Tweens::PunchScale(*zumbloLevelText->GetNode().Parent(), kStarPunch, kStarPunchSeconds).RealTime();
+    Castle::Instance()->RestoreByLevelUp();
     return true;
 }
 
@@ -90,16 +99,23 @@ void GameManager::SetZumbloLevel(int level, float exp) {
 void GameManager::IsPauseGame(bool isPause) { Time::SetScale(isPause ? 0 : 1); }
 
 void GameManager::OpenPauseDetail() {
-    homeBtn->SetActive(LocalData::IsCompletedGuide());
+    // A run that has just been won must not be left before it has paid.
+    homeBtn->SetActive(LocalData::IsCompletedGuide() && isStart);
+    isPaused = true;
     pauseDetail->Open();
     IsPauseGame(true);
 }
 
 void GameManager::ClosePauseDetail() {
-    pauseDetail->Close([this] { IsPauseGame(false); });
+    pauseDetail->Close([this] {
+        if (std::exchange(isPaused, false)) IsPauseGame(false);
+    });
 }
 
-void GameManager::DismissPauseDetail() { pauseDetail->Close(); }
+void GameManager::DismissPauseDetail() {
+    isPaused = false;
+    pauseDetail->Close();
+}
 
 void GameManager::GoHome() {
     // The run stops here, so that it can't be lost, and its checkpoint with it, behind the transition.

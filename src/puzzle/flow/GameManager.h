@@ -59,6 +59,8 @@ private:
     int nowZumbloLevel = 0;
     float nowZumbloExp = 0;
     bool isStart = false;
+    // Time is to go on once the pause dialog has faded.
+    bool isPaused = false;
 };
 
 }  // namespace Zumblo

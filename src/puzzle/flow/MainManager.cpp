@@ -3,6 +3,9 @@
 #include "core/ResourceManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/save/LocalData.h"
+#include "economy/AssetManager.h"
+#include "economy/EnergyManager.h"
+#include "engine/base/ContentError.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Binder.h"
@@ -10,7 +13,11 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "puzzle/board/ZumbloManager.h"
 #include "puzzle/flow/GameManager.h"
+#include "puzzle/level/LevelManager.h"
 #include "puzzle/level/TempMapLevel.h"
+#include "puzzle/map/MapManager.h"
+#include "puzzle/units/CharaAttr.h"
+#include "soldiers/cards/SoldierBattleCard.h"
 #include "ui/home/TabCallback.h"
 #include "ui/shell/MenuManager.h"
 #include "ui/shell/QuitGameManager.h"
@@ -19,6 +26,7 @@ using namespace Engine;
 using Audio::AudioManager;
 using GameData::LocalData;
 using Manager::ResourceManager;
+using Map::MapManager;
 using Ui::MenuManager;
 using Zumblo::GameManager;
 
@@ -37,6 +45,8 @@ void MainManager::Bind(Binder& bind) {
     bind.Field("restartBtn", restartBtn);
     bind.Field("leftHandle", leftHandle);
     bind.Field("rightHandle", rightHandle);
+    bind.Field("energyManager", energyManager);
+    bind.Field("mainTeamList", mainTeamList);
     bind.Field("mainObject", mainObject);
     bind.Field("zumbloObject", zumbloObject);
     bind.Field("ResourceParent", ResourceParent);
@@ -54,7 +64,11 @@ void MainManager::OnUpdate() {
     if (Input::KeyPressed(KeyCode::Escape)) OpenQuitGameDetail();
 }
 
-void MainManager::OpenMainEvent() { HandleHomeMenu(true); }
+void MainManager::OpenMainEvent() {
+    Asset::AssetManager::Instance()->SwitchMainAsset();
+    HandleHomeMenu(true);
+    Soldier::SoldierBattleCard::ShowTeam(*mainTeamList);
+}
 
 void MainManager::HandleHomeMenu(bool isShow) {
     if (!homeMenuSequence) {
@@ -80,14 +94,22 @@ void MainManager::LockStartButtons() {
 }
 
 void MainManager::RestartGame() {
-    Audio::Play(Audio::AudioType::Start);
-    LockStartButtons();
-    LoadZumbloLevel();
+    const auto start = [this] {
+        Audio::Play(Audio::AudioType::Start);
+        LockStartButtons();
+        MapManager::Instance()->DeleteTempInfo();
+        LoadZumbloLevel();
+    };
+    energyManager->StartGame(start, [this] { continueDetail->Close(); });
 }
 
 void MainManager::ContinueGame() {
-    LockStartButtons();
-    LoadZumbloLevel();
+    const auto resume = [this] {
+        LockStartButtons();
+        MapManager::Instance()->SetMapTempInfo();
+        LoadZumbloLevel();
+    };
+    energyManager->ContinueGame(resume, [this] { continueDetail->Close(); });
 }
 
 void MainManager::LoadZumbloLevel() {
@@ -97,11 +119,18 @@ void MainManager::LoadZumbloLevel() {
 
 void MainManager::PlaceLevel() {
     ShowPuzzle(true);
-    currentLevel = Instantiate(Templates::Get("Board/Board"), *zumbloObject);
+    const std::string& model = MapManager::Instance()->MapInfo().mapModel;
+    const Template* level = ResourceManager::GetZumbloLevel(model);
+    if (!level) throw ContentError("no level template \"" + model + "\"");
+    currentLevel = Instantiate(*level, *zumbloObject);
 }
 
 void MainManager::SettlementRestartGame() {
-    MenuManager::Instance()->OpenTransitionsAnim([this] { ClearBattlefield(); });
+    MenuManager::Instance()->OpenTransitionsAnim([this] {
+        ClearBattlefield();
+        MapManager::Instance()->DeleteTempInfo();
+        Zumblo::Level::LevelManager::Instance()->RestartLevel();
+    });
 }
 
 void MainManager::GotoMain() {
@@ -112,6 +141,7 @@ void MainManager::GotoMain() {
         GameManager::Instance()->ExitGame();
         ClearBattlefield();
         currentLevel->Destroy();
+        MapManager::Instance()->UnlockNewMapState();
     });
     if (!LocalData::IsCompletedGuide()) LocalData::CompletedGuide();
 }
@@ -121,12 +151,16 @@ void MainManager::ShowPuzzle(bool isShown) {
                                                     : GameData::SceneType::Main);
     mainObject->SetActive(!isShown);
     zumbloObject->SetActive(isShown);
+    Asset::AssetManager::Instance()->HandleAsset(isShown);
 }
 
 void MainManager::ClearBattlefield() {
     Zumblo::ZumbloManager::Instance()->Reset();
     GameManager::Instance()->Init();
-    for (Node* child : ResourceParent->Children()) child->SetActive(false);
+    for (Node* child : ResourceParent->Children()) {
+        if (auto* unit = child->Get<Zumblo::Soldier::CharaAttr>()) unit->ResetModel();
+        child->SetActive(false);
+    }
 }
 
 void MainManager::OpenQuitGameDetail() {

@@ -3,6 +3,9 @@
 #include "core/Singleton.h"
 #include "engine/motion/Tween.h"
 
+namespace Asset {
+class EnergyManager;
+}
 namespace Engine {
 class Button;
 }
@@ -58,6 +61,8 @@ private:
     Engine::Ref<Engine::Button> restartBtn;
     Engine::Ref<Engine::Node> leftHandle;
     Engine::Ref<Engine::Node> rightHandle;
+    Engine::Ref<Asset::EnergyManager> energyManager;
+    Engine::Ref<Engine::Node> mainTeamList;
     Engine::Ref<Engine::Node> mainObject;
     Engine::Ref<Engine::Node> zumbloObject;
     Engine::Ref<Engine::Node> currentLevel;

@@ -1,0 +1,79 @@
+#include "drive/Autoplayer.h"
+
+#include "drive/PiecePlanner.h"
+#include "drive/Session.h"
+#include "drive/Target.h"
+#include "engine/platform/Time.h"
+#include "engine/render/View.h"
+#include "puzzle/board/ZumbloBlock.h"
+#include "puzzle/board/ZumbloManager.h"
+#include "puzzle/flow/GameManager.h"
+
+namespace Drive {
+namespace {
+
+using namespace Engine;
+using Zumblo::GameManager;
+
+// Longer than the way from the start button to the first piece.
+constexpr double kStartPatience = 5;
+constexpr int kKeysPerPiece = 12;
+
+}  // namespace
+
+Autoplayer::Autoplayer(Session& session, double piecesPerMinute)
+    : session(session),
+      hand(session),
+      pieceInterval(60 / piecesPerMinute),
+      dropTime(Time::Now() + pieceInterval) {}
+
+void Autoplayer::Play(double seconds) {
+    const long lastFrame = Time::FrameCount() + Session::FramesIn(seconds);
+    double giveUpTime = Time::RealNow() + kStartPatience;
+    bool hasStarted = false;
+    while (Time::FrameCount() < lastFrame && !session.WantsToQuit()) {
+        if (GameManager::IsRunGoing()) {
+            hasStarted = true;
+        } else if (hasStarted || Time::RealNow() > giveUpTime) {
+            return;
+        }
+        if (AnswerScreen()) {
+            giveUpTime = Time::RealNow() + kStartPatience;
+        } else if (hasStarted && Time::Scale() > 0 && Time::Now() >= keyTime) {
+            PlayPiece();
+        } else {
+            session.Frames();
+        }
+    }
+}
+
+bool Autoplayer::AnswerScreen() { return false; }
+
+void Autoplayer::PlayPiece() {
+    const Zumblo::ZumbloManager& board = *Zumblo::ZumbloManager::Instance();
+    if (!board.SelectedBlock() || board.IsFallLocked()) return session.Frames();
+
+    const Zumblo::Shape falling = board.SelectedBlock()->Slots();
+    if (piece != board.SelectedBlock()) {
+        if (board.Grid().IsRemoving()) return session.Frames();
+        piece = board.SelectedBlock();
+        landing = PlanLanding(board.Grid(), falling);
+        keysLeft = kKeysPerPiece;
+    }
+    const int distance = LeftColumn(landing) - LeftColumn(falling);
+    if (keysLeft > 0 && Outline(falling) != Outline(landing)) return Press(KeyCode::Up);
+    if (keysLeft > 0 && distance != 0) return Press(distance < 0 ? KeyCode::Left : KeyCode::Right);
+    if (Time::Now() < dropTime) return session.Frames();
+
+    dropTime = Time::Now() + pieceInterval;
+    piece = nullptr;
+    Press(KeyCode::Down);
+}
+
+void Autoplayer::Press(KeyCode key) {
+    --keysLeft;
+    keyTime = Time::Now() + pieceInterval / kKeysPerPiece;
+    hand.Key(key);
+}
+
+}  // namespace Drive
