@@ -7,9 +7,11 @@
 #include "economy/bonus/CumulativeAdsRewards.h"
 #include "economy/rewards/AssetDetail.h"
 #include "economy/rewards/GetAssetAnim.h"
+#include "ui/profile/UserManager.h"
 
 void Boot::RegisterEconomy(Engine::Registry& registry) {
     using namespace Asset;
     registry.Add<AssetManager, AssetDetail, RewardItem, Ui::GetAssetAnim, EnergyManager>();
     registry.Add<Ads::AdsManager, Controller::AdButtonStatus, Ui::CumulativeAdsRewards>();
+    registry.Add<User::UserManager>();
 }

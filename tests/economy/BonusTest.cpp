@@ -1,0 +1,70 @@
+#include "economy/AdsManager.h"
+#include "engine/platform/Time.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using Ads::AdsManager;
+
+class BonusTest : public GameTest {
+protected:
+    BonusTest() { Do("set int CompletedGuide 1"); }
+
+    static int Counted() { return AdsManager::Instance()->AdsWatchData().watchCount; }
+    bool HasBadge() { return At("AdsManager.receiveRewardTip").IsActive(); }
+};
+
+TEST_F(BonusTest, TheGateGrantsAtOnceAndThenResumesAPausedGame) {
+    Launch();
+    EXPECT_THROW(AdsManager::Instance()->ShowRewardedAd([] { throw std::runtime_error("broken"); }),
+                 std::runtime_error);
+    Wait(0.2);
+
+    Engine::Time::SetScale(0);
+    int countedBefore = -1;
+    AdsManager::Instance()->ShowRewardedAd([&] { countedBefore = Counted(); });
+    EXPECT_EQ(countedBefore, 0);
+    EXPECT_EQ(Counted(), 1);
+    Wait(0.05);
+    EXPECT_EQ(Engine::Time::Scale(), 0);
+    Wait(0.1);
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
+TEST_F(BonusTest, OneClaimTakesAllThatIsDueAndNothingBeyondTheLastTier) {
+    Do(R"(set text AdsWatchData {"watchCount":37,"receiveCount":1,"watchTime":"2026030100:00:00"}
+          launch
+          tap @MoreController.OpenMoreDetail
+          wait 0.3
+          tap @AdsManager.OpenAdsRewardDetail
+          wait 1
+          tap CumulativeAdsRewards.receiveBtn
+          wait 2
+          tap GetAssetAnim.closeBtn
+          wait 0.5
+          tap CumulativeAdsRewards.receiveBtn)");
+    EXPECT_EQ(Get("AssetCoin"), "null");
+    EXPECT_EQ(Get("Energy"), "40");
+    EXPECT_EQ(Get("AssetDiamond"), "50");
+    EXPECT_EQ(AdsManager::Instance()->AdsWatchData().receiveCount, 4);
+    EXPECT_FALSE(HasBadge());
+}
+
+TEST_F(BonusTest, OnlyTodaysCountersSurviveALaunch) {
+    for (const auto& [time, count] : {std::pair{"2026030100:00:00", 7}, {"2026022823:59:59", 0}, {"soon", 0}}) {
+        Do(std::string(R"(set text AdsWatchData {"watchCount":7,"watchTime":")") + time + "\"}\nlaunch");
+        EXPECT_EQ(Counted(), count) << time;
+        EXPECT_EQ(HasBadge(), count > 0) << time;
+        Do("quit");
+    }
+}
+
+TEST_F(BonusTest, AButtonWearsACouponWithoutSpendingIt) {
+    Do("set int AssetAdCoupon 1\nlaunch\ntap @EnergyManager.OpenBuyEnergyDetail\nwait 1");
+    EXPECT_TRUE(Shown("EnergyManager.adBuyBtn/AdCouponIcon"));
+    EXPECT_FALSE(Shown("EnergyManager.adBuyBtn/AdIcon"));
+    Tap("EnergyManager.adBuyBtn");
+    EXPECT_EQ(Get("AssetAdCoupon"), "1");
+}
+
+}  // namespace
