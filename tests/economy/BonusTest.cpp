@@ -34,6 +34,7 @@ TEST_F(BonusTest, TheGateGrantsAtOnceAndThenResumesAPausedGame) {
 TEST_F(BonusTest, OneClaimTakesAllThatIsDueAndNothingBeyondTheLastTier) {
     Do(R"(set text AdsWatchData {"watchCount":37,"receiveCount":1,"watchTime":"2026030100:00:00"}
           launch
+          wait 1
           tap @MoreController.OpenMoreDetail
           wait 0.3
           tap @AdsManager.OpenAdsRewardDetail
@@ -51,7 +52,8 @@ TEST_F(BonusTest, OneClaimTakesAllThatIsDueAndNothingBeyondTheLastTier) {
 }
 
 TEST_F(BonusTest, OnlyTodaysCountersSurviveALaunch) {
-    for (const auto& [time, count] : {std::pair{"2026030100:00:00", 7}, {"2026022823:59:59", 0}, {"soon", 0}}) {
+    for (const auto& [time, count] :
+         {std::pair{"2026030100:00:00", 7}, {"2026022823:59:59", 0}, {"soon", 0}}) {
         Do(std::string(R"(set text AdsWatchData {"watchCount":7,"watchTime":")") + time + "\"}\nlaunch");
         EXPECT_EQ(Counted(), count) << time;
         EXPECT_EQ(HasBadge(), count > 0) << time;
