@@ -12,6 +12,12 @@ void Rig::Bind(Binder& bind) {
     bind.Field("color", color);
 }
 
+float Rig::Height() const {
+    float top = 0;
+    for (const Look::Limb& limb : look->limbs) top = std::max(top, limb.joint.y + limb.sprite.content.max.y);
+    return top;
+}
+
 void Rig::OnLoaded() {
     if (!look) throw ContentError("Rig needs \"look\"");
     for (const Look::Limb& limb : look->limbs) {

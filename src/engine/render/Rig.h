@@ -13,6 +13,9 @@ public:
     void Bind(Binder& bind) override;
     void Style(ViewState& state) const override { state.tint = state.tint * color; }
 
+    // From the origin to the top of the figure at rest.
+    float Height() const;
+
     // Tints all the limbs.
     Color color;
 

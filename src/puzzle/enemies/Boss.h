@@ -22,6 +22,8 @@ public:
 private:
     void OnCreate() override;
     Engine::Node& CreateModel() override;
+    // Its number stays at its feet, as its head reaches up into the interface.
+    void PlaceLabel() override {}
     void SetWalkingPath() override;
     void Moving() override;
     void LevelCheck() override {}

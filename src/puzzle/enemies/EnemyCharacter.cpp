@@ -23,11 +23,11 @@ constexpr float kDefaultSpeed = 0.68f;
 constexpr float kKillExp = 1;
 // How far up or down a dying enemy is knocked.
 constexpr float kDeathScatter = 0.2f;
+constexpr float kMaxLabelHeight = 1.35f;
 // Speeds of the animations.
 constexpr float kFirstStepsRate = 10;
 constexpr float kAttackRate = 1.5f;
 constexpr float kDeathRate = 1.5f;
-constexpr Color kFrozenTint = Color::Hex(0x8FD0FF);
 
 }  // namespace
 
@@ -49,6 +49,7 @@ void EnemyCharacter::UpdateInfo(EnemyType type, ::Soldier::ElementalForce elemen
     anim = model->At<Animator>("Model");
     isMoving = true;
     FaceWayPoint(size);
+    PlaceLabel();
     SwitchState(CharacterAnimType::Walk, kFirstStepsRate, [this] { anim->speed = 1; });
 }
 
@@ -60,6 +61,13 @@ Node& EnemyCharacter::CreateModel() {
     const std::string name = EnumName(enemyType);
     return ObjectPool::Instance().Spawn("Enemy" + name, Manager::ResourceManager::GetEnemyModel(name), {},
                                         GetNode());
+}
+
+// Enemies walk in a close file, where a number at a fixed height would sit on the one behind a short kind.
+void EnemyCharacter::PlaceLabel() {
+    const Rig& body = anim->GetNode().At<Rig>("Body");
+    const float height = std::min(body.Height() * anim->GetNode().Scale().y, kMaxLabelHeight);
+    GetNode().At("Canvas").SetLocalPosition({0, height});
 }
 
 void EnemyCharacter::SetWalkingPath() {
@@ -78,7 +86,7 @@ void EnemyCharacter::SwitchState(CharacterAnimType animation, float timeScale, C
 
 void EnemyCharacter::SetFrozen(bool isFrozen) {
     anim->timeScale = isFrozen ? 0 : 1;
-    anim->GetNode().At<Rig>("Body").color = isFrozen ? kFrozenTint : kWhite;
+    GetNode().At("Ice").SetActive(isFrozen);
 }
 
 void EnemyCharacter::OnUpdate() {
@@ -127,9 +135,7 @@ void EnemyCharacter::Dead() {
 void EnemyCharacter::LevelCheck() { LevelManager::Instance()->ReduceEnemyCount(); }
 
 void EnemyCharacter::ResetModel() {
-    if (isReset) return;
-    SetFrozen(false);
-    LeavePlay();
+    if (!isReset) LeavePlay();
 }
 
 }  // namespace Zumblo::Enemy

@@ -30,6 +30,7 @@ public:
 
 protected:
     virtual Engine::Node& CreateModel();
+    virtual void PlaceLabel();
     virtual void SetWalkingPath();
     virtual void Moving();
     // Reports the death to the level.
