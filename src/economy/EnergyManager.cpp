@@ -22,9 +22,9 @@ void EnergyManager::Bind(Binder& bind) {
     bind.Field("detail", detail);
     bind.Field("energyText", energyText);
     bind.Field("countdownText", countdownText);
-    bind.Optional("startGameNeedEnergyText", startGameNeedEnergyText);
-    bind.Optional("continueBtnNeedEnergyText", continueBtnNeedEnergyText);
-    bind.Optional("restartBtnNeedEnergyText", restartBtnNeedEnergyText);
+    bind.Field("startGameNeedEnergyText", startGameNeedEnergyText);
+    bind.Field("continueBtnNeedEnergyText", continueBtnNeedEnergyText);
+    bind.Field("restartBtnNeedEnergyText", restartBtnNeedEnergyText);
     bind.Field("remainingAdCount", remainingAdCount);
     bind.Field("diamondBuyBtn", diamondBuyBtn);
     bind.Field("adBuyBtn", adBuyBtn);
@@ -134,9 +134,9 @@ void EnergyManager::EndRecovery() {
 }
 
 void EnergyManager::ShowCosts() {
-    if (startGameNeedEnergyText) startGameNeedEnergyText->SetText(std::to_string(-StartGameEnergyNum));
-    if (restartBtnNeedEnergyText) restartBtnNeedEnergyText->SetText(std::to_string(-StartGameEnergyNum));
-    if (continueBtnNeedEnergyText) continueBtnNeedEnergyText->SetText(std::to_string(-ConfirmGameEnergyNum));
+    startGameNeedEnergyText->SetText(std::to_string(-StartGameEnergyNum));
+    restartBtnNeedEnergyText->SetText(std::to_string(-StartGameEnergyNum));
+    continueBtnNeedEnergyText->SetText(std::to_string(-ConfirmGameEnergyNum));
     detail->GetNode().At<Label>("Content/Diamond/Text").SetText(fmt::format("x{}", DiamondBuyEnergyNum));
     detail->GetNode().At<Label>("Content/Ad/Text").SetText(fmt::format("x{}", AdBuyEnergyNum));
     diamondBuyBtn->GetNode().At<Label>("Cost").SetText(std::to_string(BuyEnergyNeedDiamondNum));

@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(, OfflineEnergyTest,
 TEST_F(EnergyTest, SpendingDoesNotRestartAPeriod) {
     Launch();
     EXPECT_EQ(Countdown(), "");
+    EXPECT_EQ(Text("MainManager.startBtn/Cost"), "-5");
+    EXPECT_EQ(Text("MainManager.continueBtn/Cost"), "-3");
     Energy().StartGame({});
     Relaunch(390);
     Energy().ContinueGame({});
