@@ -1,0 +1,90 @@
+#include "core/audio/Audio.h"
+#include "engine/platform/Time.h"
+#include "support/BoardTest.h"
+
+namespace {
+
+class RunFlowTest : public BoardTest {
+protected:
+    void LaunchToHome() { Do("set int PlotMap1_Start 1\nlaunch\nwait 1"); }
+    void Start(const std::string& button) {
+        Tap(button);
+        WaitUntil(IsGoing, 5);
+    }
+    static bool HeardStart() { return std::ranges::count(Audio::TakePlayed(), Audio::AudioType::Start) > 0; }
+    // Leaves a run that has a checkpoint of that board.
+    void LeaveUnfinishedRun() {
+        StartBoard();
+        Fill({".S........", "##.S....##"});
+        Level().SaveTempMapData();
+        Do("tap @GameManager.OpenPauseDetail\nwait 0.6\ntap @GameManager.GoHome\nwait 3");
+    }
+};
+
+TEST_F(RunFlowTest, ADoubleTapStartsOneRunForFiveEnergy) {
+    LaunchToHome();
+    Tap("MainManager.startBtn");
+    ErrorOf("tap MainManager.startBtn");
+    WaitUntil(IsGoing, 5);
+    EXPECT_EQ(Get("Energy"), "25");
+    EXPECT_TRUE(HeardStart());
+    EXPECT_FALSE(Shown("MainManager.mainObject"));
+    EXPECT_EQ(Board().SelectedBlock()->Slots(), (Zumblo::Shape{{3, 18}, {4, 18}, {5, 18}, {6, 18}}));
+}
+
+TEST_F(RunFlowTest, GoingHomeKeepsTheCheckpointAndANewBattleDropsIt) {
+    LeaveUnfinishedRun();
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+    EXPECT_FALSE(Zumblo::Level::LevelManager::IsInitialized());
+    Do("tap MainManager.startBtn\nwait 0.6");
+    Start("MainManager.restartBtn");
+    EXPECT_EQ(Get("TempMapLevel"), "null");
+    EXPECT_EQ(Tagged("Blocks").size(), 4u);
+    EXPECT_EQ(Tagged("Soldier").size(), 1u);
+}
+
+TEST_F(RunFlowTest, FourEnergyContinuesTheSavedBoardButStartsNoNewRun) {
+    LeaveUnfinishedRun();
+    Do(R"(quit
+          set int Energy 4
+          launch
+          wait 1
+          tap MainManager.startBtn
+          wait 0.6
+          tap MainManager.restartBtn
+          wait 0.6
+          tap @EnergyManager.CloseBuyEnergyDetail
+          wait 0.6
+          tap MainManager.startBtn
+          wait 0.6)");
+    Start("MainManager.continueBtn");
+    Wait(2);
+    EXPECT_EQ(Get("Energy"), "1");
+    EXPECT_FALSE(HeardStart());
+    EXPECT_TRUE(Do("board").ends_with(R"("..........",".S........","##.S....##"])")) << Do("board");
+}
+
+TEST_F(RunFlowTest, EscapeOpensOneQuitDialogAndAgainAfterItClosed) {
+    LaunchToHome();
+    for (int round = 0; round < 2; ++round) {
+        Do("key Escape\nkey Escape\nwait 0.6\ntap @QuitGameManager.CloseDetail\nwait 0.6");
+        EXPECT_FALSE(Shown("QuitGameManager.panel"));
+    }
+}
+
+TEST_F(RunFlowTest, ARelaxedPlayerWinsTheFirstLevel) {
+    LaunchToHome();
+    Do("tap MainManager.startBtn\nautoplay 600");
+    EXPECT_FALSE(IsGoing());
+    EXPECT_TRUE(Level().NowWave == Level().MaxWave || Level().Portal->NowHealth() <= 0);
+}
+
+TEST_F(RunFlowTest, AnIdlePlayerLosesIt) {
+    LaunchToHome();
+    Start("MainManager.startBtn");
+    WaitUntil([] { return !IsGoing(); }, 600);
+    EXPECT_LT(Level().NowWave, Level().MaxWave);
+    EXPECT_GT(Level().Portal->NowHealth(), 0);
+}
+
+}  // namespace
