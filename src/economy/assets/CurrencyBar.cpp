@@ -38,9 +38,11 @@ void CurrencyBar::Switch(AssetSceneType group) {
 
 void CurrencyBar::Slide(bool isHide, Callback callback) {
     Tweens::Kill(*assetContent);
+    assetContent->SetActive(true);
     Tweens::MoveY(*assetContent, isHide ? kOutY : kInY, kSlideTime)
         .RealTime()
-        .OnComplete([this, callback = std::move(callback)] {
+        .OnComplete([this, isHide, callback = std::move(callback)] {
+            assetContent->SetActive(!isHide);
             // After any slide, so that a switch that was cut short still takes effect.
             ShowCurrentGroup();
             if (callback) callback();
