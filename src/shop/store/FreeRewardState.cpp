@@ -1,0 +1,36 @@
+#include "shop/store/FreeRewardState.h"
+
+#include <algorithm>
+
+#include "core/save/SavedRecord.h"
+#include "core/utils/TimeUtils.h"
+
+using Engine::DateTime;
+
+namespace Store {
+
+FreeRewardState FreeRewardState::LoadToday(std::string_view key) {
+    const DateTime now = DateTime::Now();
+    auto state = GameData::LoadRecord<FreeRewardState>(key).value_or(FreeRewardState{0, now.AddDays(-1)});
+    state.count = Utils::IsOneDay(now, state.openTime) ? std::max(state.count, 0) : 0;
+    return state;
+}
+
+void FreeRewardState::Claim(std::string_view key) {
+    ++count;
+    openTime = DateTime::Now();
+    GameData::SaveRecord(key, *this);
+}
+
+float FreeRewardState::WaitLeft(float wait) const {
+    const DateTime now = DateTime::Now();
+    if (!Utils::IsOneDay(now, openTime)) return 0;
+    return std::max(static_cast<float>((openTime - now).TotalSeconds()) + wait, 0.0f);
+}
+
+void FreeRewardState::Fields(Engine::Record& record) {
+    record.Field("count", count);
+    record.Field("openTime", openTime);
+}
+
+}  // namespace Store

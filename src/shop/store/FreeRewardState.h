@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/platform/DateTime.h"
+
+namespace Engine {
+class Record;
+}
+
+namespace Store {
+
+// The saved record of an offer that is free a few times a day, with a wait between two claims.
+struct FreeRewardState {
+    // The claims made on the day of `openTime`.
+    int count = 0;
+    // When the last claim was made.
+    Engine::DateTime openTime;
+
+    // What is saved under the key, with `count` at 0 unless the last claim was made today.
+    static FreeRewardState LoadToday(std::string_view key);
+    // Counts a claim made now, and saves.
+    void Claim(std::string_view key);
+    // The seconds that are left of a wait that began with the last claim; 0 on any other day.
+    float WaitLeft(float wait) const;
+
+    void Fields(Engine::Record& record);
+};
+
+}  // namespace Store
