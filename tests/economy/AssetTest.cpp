@@ -25,7 +25,8 @@ protected:
 };
 
 TEST_F(AssetTest, ASpendRunsItsActionFirstAndARefusalChangesNothing) {
-    Assets().AssetConsumptionCoin(101, [] { FAIL(); }, [] {});
+    Assets().AssetConsumptionCoin(
+        101, [] { FAIL(); }, [] {});
     EXPECT_EQ(Heard(AudioType::Tip), 0);
     Assets().AssetConsumptionCoin(101, [] { FAIL(); });
     Assets().AssetConsumptionDiamond(101, [] { FAIL(); });
@@ -125,7 +126,8 @@ TEST_F(AssetTest, TheDiamondsGoAlongFromGroupToGroupEvenIfASwitchIsCutShort) {
     Assets().HandleAsset(true);
     Wait(0.5);
     EXPECT_EQ(At("AssetManager.assetContent").AnchoredPosition().y, 100);
-    EXPECT_TRUE(At("AssetManager.coinAsset").IsActiveInTree());
+    EXPECT_FALSE(Shown("AssetManager.diamondAsset"));
+    EXPECT_TRUE(At("AssetManager.coinAsset").Parent()->IsActive());
 }
 
 }  // namespace
