@@ -7,6 +7,7 @@ const Engine::Registry& Components() {
         Engine::Registry all;
         Engine::RegisterEngineComponents(all);
         RegisterCore(all);
+        RegisterSettings(all);
         RegisterEconomy(all);
         RegisterShell(all);
         RegisterSoldiers(all);

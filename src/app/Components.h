@@ -9,6 +9,7 @@ const Engine::Registry& Components();
 
 // One for each folder of the game, in src/app/components.
 void RegisterCore(Engine::Registry& registry);
+void RegisterSettings(Engine::Registry& registry);
 void RegisterEconomy(Engine::Registry& registry);
 void RegisterShell(Engine::Registry& registry);
 void RegisterSoldiers(Engine::Registry& registry);

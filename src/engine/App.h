@@ -11,6 +11,7 @@ namespace Engine {
 class Clock;
 class Preferences;
 class Registry;
+class ReviewService;
 
 // All that a launch takes from outside. The same options and inputs give the same game.
 struct AppOptions {
@@ -26,6 +27,8 @@ struct AppOptions {
     std::string systemLanguage = "English";
     // Without a sound device, what would be played is only kept track of.
     bool useSoundDevice = false;
+    // Null where there is no store.
+    ReviewService* reviewService = nullptr;
 };
 
 // What the game asks of whatever runs its frames.

@@ -8,6 +8,7 @@
 #include "puzzle/board/ZumbloBlock.h"
 #include "puzzle/board/ZumbloManager.h"
 #include "puzzle/flow/GameManager.h"
+#include "ui/story/DialogueManager.h"
 
 namespace Drive {
 namespace {
@@ -47,7 +48,11 @@ void Autoplayer::Play(double seconds) {
     }
 }
 
-bool Autoplayer::AnswerScreen() { return false; }
+bool Autoplayer::AnswerScreen() {
+    if (!Dialogue::DialogueManager::Instance()->IsShowing()) return false;
+    hand.Press(GetTarget("DialogueManager.dialoguePanel").Position());
+    return true;
+}
 
 void Autoplayer::PlayPiece() {
     const Zumblo::ZumbloManager& board = *Zumblo::ZumbloManager::Instance();

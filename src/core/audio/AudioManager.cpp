@@ -9,6 +9,7 @@
 #include "engine/platform/MusicPlayer.h"
 #include "engine/records/Table.h"
 #include "engine/scene/Binder.h"
+#include "ui/settings/SettingsData.h"
 
 namespace Audio {
 
@@ -39,6 +40,7 @@ void AudioManager::Bind(Binder& bind) {
 void AudioManager::OnLoaded() { audioData = &LoadTable<AudioData>(audioDataPath); }
 
 void AudioManager::PlayAudio(AudioType type) {
+    if (!Setting::CurrentSettings().sound) return;
     const AudioItemData& entry = audioData->Find(type);
     IdlePlayer().Play(*entry.audio, entry.volume);
     if (!App::Current().Options().useSoundDevice) Service<Played>().types.push_back(type);
@@ -58,6 +60,7 @@ void AudioManager::SetBackground(GameData::SceneType scene) {
 }
 
 void AudioManager::GetBackground() {
+    if (!Setting::CurrentSettings().music) return StopBackground();
     if (!background->IsPlaying()) background->Play();
 }
 

@@ -26,7 +26,7 @@ public:
 
     // Switches to that scene's tune, from its beginning.
     void SetBackground(GameData::SceneType scene);
-    // Starts the current tune unless it is playing.
+    // Starts or stops the current tune, as the music switch says.
     void GetBackground();
     void StopBackground();
 

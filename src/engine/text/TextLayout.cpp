@@ -110,7 +110,7 @@ private:
             const RichText::Style& style = text.styles[character];
             const float fontSize = layout.fontSize * style.scale;
             layout.glyphs.push_back(
-                {glyph.font, glyph.index, pen + glyph.offset * fontSize, fontSize, style.color});
+                {glyph.font, glyph.index, pen + glyph.offset * fontSize, fontSize, style.color, character});
             if (glyph.index == 0) layout.missingCharacters += text.characters[character];
             pen.x += glyph.advance * fontSize;
         }

@@ -37,6 +37,8 @@ struct TextLayout {
         Vec2 origin;
         float fontSize;
         std::optional<Color> color;
+        // The first of the characters that it stands for.
+        size_t character;
     };
 
     static TextLayout Of(const RichText& text, const TextFormat& format, const Language& language);

@@ -85,7 +85,9 @@ void Label::Paint(Painter& painter) {
         if (outline > 0) AddQuads(layout, outline * layout.fontSize / fontSize);
         AddQuads(layout, 0);
     }
+    const float seenCharacters = revealed * static_cast<float>(cache.text.characters.size());
     for (const Quad& quad : cache.quads) {
+        if (static_cast<float>(quad.character) >= seenCharacters) continue;
         const std::optional<Color> own = quad.isOutline ? outlineColor : quad.color;
         painter.Quad(quad.texture, quad.area, quad.uv, own ? own->WithAlpha(own->a * color.a) : color);
     }
@@ -97,7 +99,7 @@ void Label::AddQuads(const TextLayout& layout, float grownBy) {
         if (!picture.texture) continue;
         const Rect area{glyph.origin + picture.area.min * glyph.fontSize,
                         glyph.origin + picture.area.max * glyph.fontSize};
-        cache.quads.push_back({picture.texture, area, picture.uv, glyph.color, grownBy > 0});
+        cache.quads.push_back({picture.texture, area, picture.uv, glyph.color, grownBy > 0, glyph.character});
     }
 }
 

@@ -31,6 +31,7 @@ public:
 
     // As it is read: translated, filled in, and without tags.
     const std::string& Text() const { return Resolved().utf8; }
+    size_t Length() const { return Resolved().characters.size(); }
     // The size that it takes without shrinking, when wrapped at `width`; 0 is no bound.
     Vec2 PreferredSize(float width = 0) const;
     // Where a caret stands, in the node's space: after the last character, halfway up the line.
@@ -51,6 +52,8 @@ public:
     Color outlineColor = Color::Hex(0x2B2140);
     // A factor on the usual distance between lines.
     float lineSpacing = 1;
+    // The share of the characters that is seen, for typing a text out in its final place.
+    float revealed = 1;
 
 private:
     struct Quad {
@@ -59,6 +62,7 @@ private:
         Rect uv;
         std::optional<Color> color;
         bool isOutline;
+        size_t character;
     };
     // All that follows from the text, each part worked out when it is first asked for.
     struct Cache {

@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "puzzle/board/ZumbloBlock.h"
 #include "puzzle/board/ZumbloManager.h"
+#include "ui/settings/SettingsData.h"
 
 using namespace Engine;
 
@@ -22,7 +23,7 @@ void Ghost::Reset() {
 }
 
 void Ghost::IsShow() {
-    const float alpha = 1;
+    const float alpha = Setting::CurrentSettings().GhostAlpha();
     for (SpriteRenderer* cell : GetNode().GetAllInChildren<SpriteRenderer>()) cell->color.a = alpha;
 }
 

@@ -19,6 +19,7 @@
 #include "puzzle/level/LevelManager.h"
 #include "puzzle/map/MapManager.h"
 #include "puzzle/talents/TalentManager.h"
+#include "ui/settings/SettingManager.h"
 
 using namespace Engine;
 using Audio::AudioType;
@@ -73,9 +74,15 @@ void ZumbloManager::GameInit() {
     bag.BeginRun();
     UpdateFallTime();
     SpawnNewZumblo();
+    Setting::SettingManager::Instance()->ShowVirtualKeyboard();
 }
 
-void ZumbloManager::Init() {}
+void ZumbloManager::Init() {
+    const Setting::SettingsData& settings = Setting::CurrentSettings();
+    isClockwise = settings.clockwise;
+    isCanShake = settings.shake;
+    bag.isClassic = settings.gameMode == Setting::SettingGameMode::Classic;
+}
 
 void ZumbloManager::Reset() {
     CancelInvoke(kSpawnCall);

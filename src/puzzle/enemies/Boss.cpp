@@ -17,6 +17,7 @@
 #include "puzzle/units/UnitTags.h"
 #include "soldiers/SoldierManager.h"
 #include "ui/shell/MenuManager.h"
+#include "ui/story/DialogueManager.h"
 
 using namespace Engine;
 using Audio::AudioType;
@@ -81,6 +82,7 @@ void Boss::OnCreate() {
 void Boss::Warn() {
     Audio::Play(AudioType::Warning);
     Ui::MenuManager::Instance()->OpenProhibitTip(ProhibitTipType::BossComing);
+    Dialogue::DialogueManager::Instance()->ShowOnce(EnumName(enemyType) + "Tip");
 }
 
 void Boss::UpdateInfo(EnemyType type, ::Soldier::ElementalForce element) {

@@ -16,6 +16,7 @@
 #include "puzzle/talents/TalentManager.h"
 #include "soldiers/SoldierManager.h"
 #include "ui/kit/Dialog.h"
+#include "ui/settings/SettingManager.h"
 
 using namespace Engine;
 using GameData::LocalData;
@@ -63,9 +64,13 @@ void GameManager::GameOver(bool, FailType) {
     SetIsStart(false);
     Map::MapManager::Instance()->DeleteTempInfo();
     Level::LevelManager::Instance()->UpdateHighestLevel();
+    Setting::SettingManager::Instance()->HideVirtualKeyboard();
 }
 
-void GameManager::ExitGame() { SetIsStart(false); }
+void GameManager::ExitGame() {
+    SetIsStart(false);
+    Setting::SettingManager::Instance()->HideVirtualKeyboard();
+}
 
 void GameManager::SetIsStart(bool value) {
     isStart = value;
@@ -104,11 +109,14 @@ void GameManager::OpenPauseDetail() {
     isPaused = true;
     pauseDetail->Open();
     IsPauseGame(true);
+    Setting::SettingManager::Instance()->HideVirtualKeyboard();
 }
 
 void GameManager::ClosePauseDetail() {
     pauseDetail->Close([this] {
-        if (std::exchange(isPaused, false)) IsPauseGame(false);
+        if (!std::exchange(isPaused, false)) return;
+        IsPauseGame(false);
+        Setting::SettingManager::Instance()->ShowVirtualKeyboard();
     });
 }
 

@@ -21,6 +21,8 @@
 #include "ui/home/TabCallback.h"
 #include "ui/shell/MenuManager.h"
 #include "ui/shell/QuitGameManager.h"
+#include "ui/story/DialogueManager.h"
+#include "ui/story/NoviceGuide.h"
 
 using namespace Engine;
 using Audio::AudioManager;
@@ -114,7 +116,16 @@ void MainManager::ContinueGame() {
 
 void MainManager::LoadZumbloLevel() {
     AudioManager::Instance()->StopBackground();
-    MenuManager::Instance()->OpenTransitionsAnim([this] { PlaceLevel(); });
+    MenuManager::Instance()->OpenTransitionsAnim([this] { PlaceLevel(); }, [this] { Introduce(); });
+}
+
+void MainManager::Introduce() {
+    if (LocalData::IsCompletedGuide()) {
+        Dialogue::DialogueManager::Instance()->ShowOnce(EnumName(MapManager::Instance()->SelectedMap()) +
+                                                        "_Start");
+    } else {
+        currentLevel->Add<Guide::NoviceGuide>();
+    }
 }
 
 void MainManager::PlaceLevel() {

@@ -50,6 +50,8 @@ private:
     void OpenContinueDetail();
     void LockStartButtons();
     void PlaceLevel();
+    // The map's story, or the tutorial.
+    void Introduce();
     void ShowPuzzle(bool isShown);
     void ClearBattlefield();
     void OpenQuitGameDetail();

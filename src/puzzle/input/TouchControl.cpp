@@ -5,6 +5,7 @@
 #include "engine/scene/Binder.h"
 #include "puzzle/board/ZumbloManager.h"
 #include "puzzle/flow/GameManager.h"
+#include "ui/settings/SettingsData.h"
 
 using namespace Engine;
 using Zumblo::ZumbloManager;
@@ -31,7 +32,19 @@ bool TouchControl::Catches(Vec2 localPoint) const {
     return isTakingTouches && PointerHandler::Catches(localPoint);
 }
 
-void TouchControl::OnEnable() { HandleTouchState(Zumblo::GameManager::IsRunGoing()); }
+void TouchControl::OnEnable() {
+    HandleTouchState(Zumblo::GameManager::IsRunGoing());
+    ApplySettings();
+}
+
+void TouchControl::ApplySettings() {
+    const SettingsData& settings = CurrentSettings();
+    if (settings.controlMode == SettingControlMode::AdaptiveTouch) SetDefaultMiniDistance();
+    if (settings.controlMode != SettingControlMode::CustomizeTouch) return;
+    SetMiniDistance(static_cast<int>(settings.sensitivityValue));
+    downRange = std::trunc(settings.rangeDownValue);
+    SetOffsetTime(std::trunc(settings.fallSpeedValue));
+}
 
 void TouchControl::SetMiniDistance(int value) { miniDistance = static_cast<float>(kLongestStep - value); }
 

@@ -18,6 +18,8 @@ public:
 
     // The surface takes touches only while a run is going.
     void HandleTouchState(bool isStart) { isTakingTouches = isStart; }
+    // Takes the values of the control mode in use.
+    void ApplySettings();
     // These two take the values of the settings' sliders.
     void SetMiniDistance(int value);
     void SetOffsetTime(float value);

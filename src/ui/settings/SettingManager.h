@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+
+#include "core/Singleton.h"
+#include "core/types/LanguageItem.h"
+#include "ui/settings/KeyOverlay.h"
+#include "ui/settings/SettingsData.h"
+
+namespace Engine {
+struct Sprite;
+struct Template;
+}  // namespace Engine
+
+namespace Ui {
+class Dialog;
+}
+
+namespace Setting {
+
+// Owns the player's settings and their dialog, which pauses a run. Closing the dialog saves what changed and
+// hands it to the board and its input.
+class SettingManager : public Singleton<SettingManager> {
+public:
+    void Bind(Engine::Binder& bind) override;
+
+    void OpenDetail();
+    void CloseDetail();
+    // Closes the dialog and leaves time as it is, for when the run has ended behind it.
+    void DismissDetail();
+    void SaveData();
+
+    void HandleSetting(SettingItem item);
+    void HandleSensitivityInfoValue(SettingSensitivity kind, float value);
+    void UpgradeSensitivityInfoValue(SettingSensitivity kind, float delta);
+
+    // Shows the keys or the touch surface, whichever the control mode asks for.
+    void ShowVirtualKeyboard();
+    void HideVirtualKeyboard();
+    void StartVirtualEditMode();
+    void SaveVirtualKeyboard();
+
+    void OpenLanguageDetail();
+    void CloseLanguageList();
+    void SwitchLanguage(bool isOn, LanguageItem language);
+
+    SettingsData settingsData;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    void InitSliderRow(SettingSensitivity kind);
+    Engine::Node& SliderRow(SettingSensitivity kind) const;
+    void ShowSwitch(SettingItem item);
+    void SelectGameMode(SettingGameMode mode);
+    void SelectControlMode(SettingControlMode mode);
+    void ResumeRun();
+    KeyOverlay& Keys();
+
+    Engine::Ref<Ui::Dialog> detailContent;
+    Engine::Ref<Engine::Node> baseContent;
+    Engine::Ref<Engine::Node> gameMode;
+    Engine::Ref<Engine::Node> blockTip;
+    Engine::Ref<Engine::Node> controlMode;
+    Engine::Ref<Engine::Node> sensitivityContent;
+    Engine::Ref<Engine::Node> virtualContent;
+    Engine::Ref<Ui::Dialog> languageDetail;
+    Engine::Ref<Engine::Node> languageList;
+    const Engine::Template* languageRow = nullptr;
+    Engine::Ref<Engine::Node> touchControl;
+    // Off, then on.
+    std::vector<const Engine::Sprite*> stateBg;
+
+    std::optional<KeyOverlay> virtualMode;
+    // Something has changed since the last save.
+    bool isModifySensitivity = false;
+    bool isDismissed = false;
+};
+
+}  // namespace Setting

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "engine/motion/Tween.h"
+
+namespace Engine {
+class Image;
+class Label;
+struct Sprite;
+}  // namespace Engine
+
+namespace Dialogue {
+
+struct DialogueData;
+struct DialogueInfo;
+enum class DialogueNpc;
+
+// Plays story dialogues in a panel over the game, a line to a touch. Game time stands still while the panel
+// shows, and runs when it has closed.
+class DialogueManager : public Singleton<DialogueManager> {
+public:
+    void Bind(Engine::Binder& bind) override;
+
+    // `callback` runs once the dialogue has closed. An id without lines does nothing at all, and a dialogue
+    // asked for during another waits its turn.
+    void ShowDialoguePanel(std::string_view id, Engine::Callback callback = {});
+    // The same, unless the player has seen this dialogue before.
+    void ShowOnce(std::string_view id);
+    void Next();
+    void HideDialoguePanel();
+    bool IsShowing() const { return !requests.empty(); }
+
+private:
+    struct Request {
+        const DialogueInfo* dialogue;
+        Engine::Callback callback;
+    };
+
+    void OnLoaded() override;
+    void OnCreate() override;
+    void Begin();
+    void ShowLine();
+    void ShowSpeaker(DialogueNpc npc);
+    void SetCanNext(bool canNext);
+    void Finish();
+
+    std::string dialogueDataPath = "GameData/DialogueData";
+    const DialogueData* dialogueData = nullptr;
+    Engine::Ref<Engine::Node> dialoguePanel;
+    // By speaker.
+    std::vector<const Engine::Sprite*> rightNpcIconImages;
+
+    Engine::Ref<Engine::Label> messageText;
+    Engine::Ref<Engine::Node> nextArrow;
+    Engine::Ref<Engine::Node> leftNpcIcon;
+    Engine::Ref<Engine::Image> rightNpcIcon;
+
+    Engine::Tween dialogueSequence;
+    Engine::Tween typing;
+    // The first is the one shown.
+    std::vector<Request> requests;
+    size_t dialogueIndex = 0;
+    bool isCanNext = false;
+    bool isEnd = true;
+};
+
+}  // namespace Dialogue

@@ -1,0 +1,139 @@
+#include "core/Config.h"
+#include "core/save/LocalData.h"
+#include "engine/platform/ReviewService.h"
+#include "engine/platform/Time.h"
+#include "engine/widgets/Label.h"
+#include "support/EngineTest.h"
+#include "support/GameTest.h"
+#include "ui/review/GoogleInAppReview.h"
+#include "ui/settings/SettingManager.h"
+#include "ui/story/DialogueManager.h"
+
+namespace {
+
+using Engine::Time::Scale;
+
+class SettingsTest : public GameTest {
+protected:
+    void SetUp() override { Do("set int CompletedGuide 1\nset int PlotMap1_Start 1"); }
+    void Open() { Do("wait 0.5\ntap @SettingManager.OpenDetail\nwait 1"); }
+    void Close() { Do("tap @SettingManager.CloseDetail\nwait 0.5"); }
+};
+
+TEST_F(SettingsTest, ChangesAreSavedAtTheClosingAndOnlyThen) {
+    Launch();
+    Open();
+    Close();
+    EXPECT_EQ(Get("Settings"), "null");
+
+    Open();
+    Do(R"(tap SettingManager.baseContent/Sound
+          tap SettingManager.gameMode/Innovation
+          tap SettingManager.blockTip/Add
+          tap SettingManager.blockTip/Reduce
+          tap SettingManager.controlMode/CustomizeTouch
+          tap SettingManager.sensitivityContent/FallSpeed/Add
+          sounds)");
+    EXPECT_EQ(Get("Settings"), "null");
+    Close();
+    EXPECT_EQ(Do("sounds"), "[]");
+
+    Relaunch();
+    const Setting::SettingsData& saved = Setting::CurrentSettings();
+    EXPECT_TRUE(saved.music && !saved.sound);
+    EXPECT_EQ(saved.gameMode, Setting::SettingGameMode::Innovation);
+    EXPECT_EQ(saved.controlMode, Setting::SettingControlMode::CustomizeTouch);
+    EXPECT_EQ(saved.blockTipTransparency, 9);
+    EXPECT_EQ(Text("SettingManager.sensitivityContent/FallSpeed/Num"), "6");
+}
+
+TEST_F(SettingsTest, PlacedKeysComeWhenTheRunResumesAndAreKept) {
+    Do("launch\ntap MainManager.startBtn\nwait 4");
+    Open();
+    EXPECT_EQ(Scale(), 0);
+    Do(R"(tap SettingManager.controlMode/Virtual
+          tap @SettingManager.StartVirtualEditMode
+          wait 0.5
+          drag VirtualKeyboardManager.leftBtn 0 500 0.5)");
+    const Engine::Vec2 placed = At("VirtualKeyboardManager.leftBtn").Position();
+    Do("tap SettingManager/VirtualKeyboard/Edit/Save\nwait 0.5");
+    EXPECT_FALSE(Shown("VirtualKeyboardManager.leftBtn"));
+    Close();
+    EXPECT_EQ(Scale(), 1);
+    EXPECT_FALSE(Shown("SettingManager.touchControl"));
+    const std::string board = Do("board");
+    Tap("VirtualKeyboardManager.leftBtn");
+    EXPECT_NE(Do("board"), board);
+
+    Relaunch();
+    Open();
+    Do("tap @SettingManager.StartVirtualEditMode");
+    EXPECT_GT(placed.y, -500);
+    EXPECT_EQ(At("VirtualKeyboardManager.leftBtn").Position(), placed);
+}
+
+TEST_F(SettingsTest, TheDevicesLanguageHoldsUntilThePlayerChooses) {
+    driver.session.options.systemLanguage = "ChineseTraditional";
+    Launch();
+    EXPECT_EQ(Config::language, LanguageItem::ChineseTw);
+    EXPECT_EQ(Get("LanguageData"), "null");
+    Open();
+    Do("tap @SettingManager.OpenLanguageDetail\nwait 1\ntap SettingManager.languageList/English\nwait 0.5");
+    EXPECT_FALSE(Shown("SettingManager.languageDetail"));
+    TakeProblems();
+    Relaunch();
+    EXPECT_EQ(Text("SettingManager.detailContent/Content/Title"), "Settings");
+}
+
+TEST_F(SettingsTest, DialoguesStopTimeTakeTwoTouchesALineAndWaitTheirTurn) {
+    Launch();
+    std::string closed;
+    const auto story = Dialogue::DialogueManager::Instance();
+    story->ShowDialoguePanel("Nothing", [&] { closed += "nothing "; });
+    story->ShowDialoguePanel("Setting", [&] { closed += "first "; });
+    story->ShowDialoguePanel("Talent", [&] { closed += "second "; });
+    Wait(0.5);
+    const std::string panel = "DialogueManager.dialoguePanel/Content";
+    EXPECT_LT(At<Engine::Label>(panel + "/Message").revealed, 1);
+    Tap(panel);
+    EXPECT_EQ(At<Engine::Label>(panel + "/Message").revealed, 1);
+    Tap(panel);
+    Wait(1);
+    EXPECT_EQ(closed, "first ");
+    EXPECT_EQ(Scale(), 0);
+    Tap(panel);
+    Tap(panel);
+    Wait(1);
+    EXPECT_EQ(closed, "first second ");
+    EXPECT_EQ(Scale(), 1);
+}
+
+struct SlowStore : Engine::ReviewService {
+    void RequestReviewFlow() override { calls += "request "; }
+    void LaunchReviewFlow() override { calls += "launch "; }
+    std::optional<Outcome> Poll() override {
+        return ++polls % 3 ? std::nullopt : std::optional(Outcome{error});
+    }
+
+    std::string error;
+    std::string calls;
+    int polls = 0;
+};
+
+using ReviewTest = EngineTest;
+
+TEST_F(ReviewTest, TheCardIsLaunchedOnlyAfterAGoodRequest) {
+    SlowStore store;
+    options.reviewService = &store;
+    Relaunch();
+    Make("<Node><GoogleInAppReview/></Node>");
+    for (const char* error : {"NoNetwork", ""}) {
+        store.error = error;
+        GoogleInAppReview::GetInstance()->OpenReview();
+        EXPECT_TRUE(GameData::LocalData::IsShowRevive());
+        Frames(10);
+    }
+    EXPECT_EQ(store.calls, "request request launch ");
+}
+
+}  // namespace
