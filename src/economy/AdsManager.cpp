@@ -11,6 +11,7 @@
 #include "engine/records/Table.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Template.h"
+#include "shop/day7/Day7Manager.h"
 #include "ui/kit/Dialog.h"
 
 using namespace Engine;
@@ -55,6 +56,7 @@ void AdsManager::ShowRewardedAd(const Callback& callback) {
     SaveAdsWatchData();
     BaseAction::WatchRewardAds();
     AdsRewardShowReceiveTip();
+    Store::Day7::Day7Manager::AddDay7TaskProgress(Store::Day7::Day7TaskType::WatchAds, "", 1);
 }
 
 const AdsRewardData& AdsManager::AdsRewardData() const { return LoadTable<Ads::AdsRewardData>(rewardTable); }

@@ -12,6 +12,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "shop/day7/Day7Manager.h"
 #include "ui/kit/Dialog.h"
 
 using namespace Engine;
@@ -71,6 +72,8 @@ void EnergyManager::HandleEnergy(int target) {
     GameData::SaveInt(Key::Energy, energyNum);
     ShowBalance();
     if (IsFull()) EndRecovery();
+    if (target < 0)
+        Store::Day7::Day7Manager::AddDay7TaskProgress(Store::Day7::Day7TaskType::EnergyMaster, "", -target);
 }
 
 void EnergyManager::OpenBuyEnergyDetail() { detail->Open(); }

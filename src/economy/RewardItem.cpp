@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "ui/kit/RowList.h"
 
 using namespace Engine;
 
@@ -28,6 +29,11 @@ void RewardItem::SetRewardItem(const RewardInfo& info) {
     if (iconBg) iconBg->sprite = pictures.background;
     if (icon) icon->sprite = pictures.icon;
     if (countText) countText->SetText("x" + std::to_string(info.rewardNum));
+}
+
+void ShowRewards(Node& list, const std::vector<RewardInfo>& rewards) {
+    Ui::ShowRows<RewardItem>(list, "Ui/RewardItem", rewards,
+                             [](RewardItem& cell, const RewardInfo& reward) { cell.SetRewardItem(reward); });
 }
 
 }  // namespace Asset

@@ -29,4 +29,7 @@ private:
     Engine::Ref<Engine::Label> countText;
 };
 
+// Fills a list with a cell for each reward.
+void ShowRewards(Engine::Node& list, const std::vector<RewardInfo>& rewards);
+
 }  // namespace Asset

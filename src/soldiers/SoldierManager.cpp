@@ -3,6 +3,7 @@
 #include "core/BaseAction.h"
 #include "economy/AssetManager.h"
 #include "engine/scene/Binder.h"
+#include "shop/day7/Day7Manager.h"
 #include "soldiers/screens/SoldierScreens.h"
 #include "ui/shell/MenuManager.h"
 
@@ -106,6 +107,7 @@ void SoldierManager::UpgradeSoldier(const SoldierUpgradeInfo& upgradeInfo) {
         collection.MarkFound(upgradeInfo.type);
         screens->roster.SortFound();
     }
+    Store::Day7::Day7Manager::ReportSoldierLevel(upgradeInfo.level);
 }
 
 void SoldierManager::JoinTeam(SoldierType type) {

@@ -55,4 +55,10 @@ std::string FormatMinutesTime(float totalSeconds) { return OnClockFace(totalSeco
 
 std::string FormatHoursTime(float totalSeconds) { return OnClockFace(totalSeconds).ToString("HH:mm:ss"); }
 
+std::string FormatTotalHoursTime(Engine::TimeSpan left) {
+    left = std::max(left, Engine::TimeSpan{});
+    return fmt::format("{:02}:{:02}:{:02}", static_cast<int>(left.TotalHours()), left.Minutes(),
+                       left.Seconds());
+}
+
 }  // namespace Utils

@@ -32,5 +32,7 @@ bool IsOneDay(Engine::DateTime t1, Engine::DateTime t2);
 std::string FormatMinutesTime(float totalSeconds);
 // "01:02:05": whole days are dropped.
 std::string FormatHoursTime(float totalSeconds);
+// "49:02:05": whole days count as hours.
+std::string FormatTotalHoursTime(Engine::TimeSpan left);
 
 }  // namespace Utils

@@ -11,6 +11,7 @@
 #include "puzzle/board/ZumbloBlock.h"
 #include "puzzle/board/ZumbloManager.h"
 #include "puzzle/flow/GameManager.h"
+#include "shop/day7/Day7Manager.h"
 
 using namespace Engine;
 
@@ -46,6 +47,7 @@ void ZumbloManager::CheckForLines() {
     for (const int row : rows) ShowRowEffect(row);
     DeleteLineAddExp(delLineCount);
     Audio::Play(Audio::AudioType::DeleteLine);
+    Store::Day7::Day7Manager::AddDay7TaskProgress(Store::Day7::Day7TaskType::RemoveBlocks, "", delLineCount);
 }
 
 Routine ZumbloManager::DeleteLines(int removal) {

@@ -11,6 +11,7 @@
 #include "puzzle/enemies/EnemyManager.h"
 #include "puzzle/flow/GameManager.h"
 #include "puzzle/level/LevelManager.h"
+#include "shop/day7/Day7Manager.h"
 #include "soldiers/SoldierManager.h"
 
 using namespace Engine;
@@ -130,6 +131,7 @@ void EnemyCharacter::Dead() {
     GameManager::Instance()->AddExp(kKillExp, false);
     LevelCheck();
     Audio::Play(Audio::AudioType::EnemyDie);
+    Store::Day7::Day7Manager::AddDay7TaskProgress(Store::Day7::Day7TaskType::DestroyEnemies, "", 1);
 }
 
 void EnemyCharacter::LevelCheck() { LevelManager::Instance()->ReduceEnemyCount(); }

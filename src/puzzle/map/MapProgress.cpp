@@ -5,6 +5,7 @@
 #include "core/save/Key.h"
 #include "core/save/SavedRecord.h"
 #include "puzzle/map/MapData.h"
+#include "shop/day7/Day7Manager.h"
 
 using GameData::MapItem;
 
@@ -38,7 +39,9 @@ void MapProgress::Move(int offset) {
 bool MapProgress::Win() {
     const bool isFrontier = userSelectLevelInfo == levelUnlockInfo;
     if (isFrontier) {
-        levelUnlockInfo = Carried({levelUnlockInfo.currentMap, levelUnlockInfo.currentLevel + 1});
+        const MapItem played = levelUnlockInfo.currentMap;
+        levelUnlockInfo = Carried({played, levelUnlockInfo.currentLevel + 1});
+        if (levelUnlockInfo.currentMap != played) Store::Day7::Day7Manager::AddDay7TaskProgress(played);
         userSelectLevelInfo = levelUnlockInfo;
         GameData::SaveRecord(Key::MapLevel, levelUnlockInfo);
     }

@@ -1,0 +1,164 @@
+#include "shop/everyday/EveryDayDialogView.h"
+
+#include <algorithm>
+
+#include "core/audio/Audio.h"
+#include "core/flow/GlobalManager.h"
+#include "core/utils/NumberFormat.h"
+#include "core/utils/TimeUtils.h"
+#include "core/utils/ViewUtils.h"
+#include "economy/AssetManager.h"
+#include "engine/scene/Binder.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Toggle.h"
+#include "shop/everyday/EveryDayManager.h"
+#include "shop/everyday/EveryDayPackItemView.h"
+#include "shop/everyday/RechargeItemView.h"
+#include "ui/kit/Dialog.h"
+#include "ui/kit/RowList.h"
+
+using namespace Engine;
+
+namespace Store::EveryDay {
+
+namespace {
+
+constexpr char kPackCard[] = "EveryDay/PackCard";
+constexpr char kRechargeCard[] = "EveryDay/RechargeCard";
+
+TimeSpan NewcomerTimeLeft() {
+    const auto manager = EveryDayManager::Instance();
+    return manager->TimeToEndOfDay(manager->NewcomerPackData().duration);
+}
+
+}  // namespace
+
+void EveryDayDialogView::Bind(Binder& bind) {
+    bind.Field("tabContent", tabContent);
+    bind.Field("content", content);
+    bind.Field("newcomerPackContent", newcomerPackContent);
+    bind.Field("rechargeContent", rechargeContent);
+    bind.Field("dailyPackContent", dailyPackContent);
+    bind.Field("dailyDiscountContent", dailyDiscountContent);
+    bind.Field("newcomerPackTimeTv", newcomerPackTimeTv);
+    bind.Field("dailyDiscountBuyAllBtn", dailyDiscountBuyAllBtn);
+}
+
+void EveryDayDialogView::Init() {
+    defaultTabIndex = static_cast<int>(InitNewcomerPack());
+    InitToggleListener();
+    InitDailyRecharge();
+    InitDailyPack();
+    InitDailyDiscount();
+}
+
+Ui::Dialog& EveryDayDialogView::Dialog() const { return GetNode().Require<Ui::Dialog>(); }
+
+PackTabType EveryDayDialogView::InitNewcomerPack() {
+    const bool isExpired = NewcomerPackIsExpired();
+    Tab(PackTabType::Newcomer).SetActive(!isExpired);
+    if (isExpired) return PackTabType::DailyDiscount;
+
+    Manager::GlobalManager::Instance()->timeUpdateActionPerRealSec.Add(*this,
+                                                                       [this] { NewcomerPackCountDown(); });
+    ShowPacks(*newcomerPackContent, EveryDayManager::Instance()->NewcomerPackData().data,
+              PackTabType::Newcomer);
+    return PackTabType::Newcomer;
+}
+
+void EveryDayDialogView::InitToggleListener() {
+    for (int index = 0; index < content->ChildCount(); ++index) {
+        content->Child(index).SetActive(false);
+        tabContent->Child(index).Require<Toggle>().onValueChanged.Add(
+            *this, [this, index](bool isOn) { ToggleChooseListener(isOn, index); });
+    }
+}
+
+void EveryDayDialogView::InitDailyRecharge() {
+    const bool isExpired = DailyRechargeIsExpired();
+    Tab(PackTabType::DailyRecharge).SetActive(!isExpired);
+    if (isExpired) return;
+    Ui::ShowRows<RechargeItemView>(*rechargeContent, kRechargeCard,
+                                   EveryDayManager::Instance()->DailyRechargeBaseData().data,
+                                   [](RechargeItemView& card, const DailyRechargeTaskData& task) {
+                                       card.Init(task, DateTime::Today());
+                                   });
+}
+
+void EveryDayDialogView::InitDailyPack() {
+    ShowPacks(*dailyPackContent, EveryDayManager::Instance()->InitDailyPackSaveData().data,
+              PackTabType::DailyPack);
+}
+
+void EveryDayDialogView::InitDailyDiscount() {
+    const auto manager = EveryDayManager::Instance();
+    const DailyDiscountDateData& set = manager->InitDailyDiscountSaveData();
+    dailyDiscountBuyAllBtn->GetNode()
+        .At<Label>("Off/Text")
+        .SetText(Utils::FormatNumber(manager->DailyDiscountData().discount * 100) + "%");
+    dailyDiscountBuyAllBtn->onClick.Add(*this, [this, &set] { BuyAll(set); });
+    for (int index = 0; index < dailyDiscountContent->ChildCount(); ++index) {
+        dailyDiscountContent->Child(index).Require<EveryDayPackItemView>().Init(set.data.at(index),
+                                                                                PackTabType::DailyDiscount);
+    }
+}
+
+void EveryDayDialogView::ShowPacks(Node& list, const std::vector<NewcomerPackDetailData>& packs,
+                                   PackTabType tab) {
+    Ui::ShowRows<EveryDayPackItemView>(
+        list, kPackCard, packs,
+        [tab](EveryDayPackItemView& card, const NewcomerPackDetailData& pack) { card.Init(pack, tab); });
+}
+
+bool EveryDayDialogView::NewcomerPackIsExpired() const { return NewcomerTimeLeft() < TimeSpan{}; }
+
+bool EveryDayDialogView::DailyRechargeIsExpired() const {
+    const auto manager = EveryDayManager::Instance();
+    const DailyRechargeRecords& records = manager->dailyRechargeUpgradeData;
+    return records.Count() >= std::ssize(manager->DailyRechargeBaseData().data) &&
+           std::ranges::all_of(records, [](const auto& day) { return day.second.isReceive; });
+}
+
+void EveryDayDialogView::NewcomerPackCountDown() {
+    if (Dialog().IsOpen()) newcomerPackTimeTv->SetText(Utils::FormatTotalHoursTime(NewcomerTimeLeft()));
+}
+
+void EveryDayDialogView::InitTabFist() {
+    NewcomerPackCountDown();
+    if (defaultTabIndex == nowIndex) return ScrollToTop();
+    tabContent->Child(defaultTabIndex).Require<Toggle>().SetOn(true);
+}
+
+void EveryDayDialogView::ToggleChooseListener(bool isOn, int index) {
+    content->Child(index).SetActive(isOn);
+    if (!isOn) return;
+    Audio::Play(Audio::AudioType::Click);
+    nowIndex = index;
+    ScrollToTop();
+}
+
+void EveryDayDialogView::ScrollToTop() {
+    if (auto* list = content->Child(nowIndex).GetInChildren<ScrollView>())
+        list->SetNormalizedPosition({0, 1});
+}
+
+void EveryDayDialogView::RefreshTipsState(PackTabType tab, bool hasTips) {
+    Tab(tab).At("Tip").SetActive(hasTips);
+}
+
+// The packs' own counts are left alone.
+void EveryDayDialogView::BuyAll(const DailyDiscountDateData& set) {
+    Utils::ViewShake(dailyDiscountBuyAllBtn->GetNode());
+    std::vector<Asset::RewardInfo> rewards;
+    int value = 0;
+    for (const NewcomerPackDetailData& pack : set.data) {
+        rewards.insert(rewards.end(), pack.rewards.begin(), pack.rewards.end());
+        value += pack.costNum;
+    }
+    Asset::AssetManager::Instance()->GetRewardList(rewards, true);
+    EveryDayManager::Instance()->AddDailyRecharge(static_cast<float>(value));
+}
+
+}  // namespace Store::EveryDay

@@ -1,0 +1,13 @@
+#include "shop/store/StoreManager.h"
+
+#include "shop/day7/Day7Manager.h"
+#include "shop/everyday/EveryDayManager.h"
+
+namespace Store {
+
+void StoreManager::OnStart() {
+    EveryDay::EveryDayManager::Instance()->Init();
+    Day7::Day7Manager::Instance()->Init();
+}
+
+}  // namespace Store
