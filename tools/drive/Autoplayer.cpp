@@ -8,6 +8,7 @@
 #include "puzzle/board/ZumbloBlock.h"
 #include "puzzle/board/ZumbloManager.h"
 #include "puzzle/flow/GameManager.h"
+#include "puzzle/talents/TalentManager.h"
 #include "ui/story/DialogueManager.h"
 
 namespace Drive {
@@ -49,8 +50,13 @@ void Autoplayer::Play(double seconds) {
 }
 
 bool Autoplayer::AnswerScreen() {
-    if (!Dialogue::DialogueManager::Instance()->IsShowing()) return false;
-    hand.Press(GetTarget("DialogueManager.dialoguePanel").Position());
+    if (Dialogue::DialogueManager::Instance()->IsShowing()) {
+        hand.Press(GetTarget("DialogueManager.dialoguePanel").Position());
+    } else if (Zumblo::Talent::TalentManager::Instance()->IsCanSelect) {
+        hand.Press(GetTarget("TalentItem").Position());
+    } else {
+        return false;
+    }
     return true;
 }
 

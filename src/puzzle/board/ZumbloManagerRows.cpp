@@ -11,6 +11,7 @@
 #include "puzzle/board/ZumbloBlock.h"
 #include "puzzle/board/ZumbloManager.h"
 #include "puzzle/flow/GameManager.h"
+#include "puzzle/talents/TalentManager.h"
 #include "shop/day7/Day7Manager.h"
 
 using namespace Engine;
@@ -79,7 +80,7 @@ void ZumbloManager::DeleteLineAddExp(int delLineCount) {
     Invoke(kSelectSkillCall, kSelectSkillSeconds, [this] { OpenSelectSkill(); });
 }
 
-void ZumbloManager::OpenSelectSkill() { InvokeSpawnNewZumblo(kNextPieceSeconds); }
+void ZumbloManager::OpenSelectSkill() { Talent::TalentManager::Instance()->OpenSelectTalent(1); }
 
 void ZumbloManager::CancelSelectSkill() { CancelInvoke(kSelectSkillCall); }
 

@@ -13,10 +13,12 @@
 #include "puzzle/input/TouchControl.h"
 #include "puzzle/level/LevelManager.h"
 #include "puzzle/map/MapManager.h"
+#include "puzzle/settlement/SettlementManager.h"
 #include "puzzle/talents/TalentManager.h"
 #include "soldiers/SoldierManager.h"
 #include "ui/kit/Dialog.h"
 #include "ui/settings/SettingManager.h"
+#include "ui/story/DialogueManager.h"
 
 using namespace Engine;
 using GameData::LocalData;
@@ -34,6 +36,7 @@ constexpr float kStarPunchSeconds = 0.5f;
 
 void GameManager::Bind(Binder& bind) {
     bind.Field("GamePanel", GamePanel);
+    bind.Field("SettlementManager", SettlementManager);
     bind.Field("pauseDetail", pauseDetail);
     bind.Field("homeBtn", homeBtn);
     bind.Field("zumbloLevelText", zumbloLevelText);
@@ -54,16 +57,21 @@ void GameManager::StartGame() {
     ::Soldier::SoldierManager::Instance()->UpdateBattleList();
     SetIsStart(true);
     Talent::TalentManager::Instance()->GameInit();
+    SettlementManager->GameInit();
     ZumbloManager::Instance()->GameInit();
     Audio::Play(Audio::AudioType::GameStart);
     Level::LevelManager::Instance()->LoadMap();
 }
 
-void GameManager::GameOver(bool, FailType) {
+void GameManager::GameOver(bool isVictory, FailType type) {
     if (!isStart) return;
     SetIsStart(false);
-    Map::MapManager::Instance()->DeleteTempInfo();
+    Map::MapManager& maps = *Map::MapManager::Instance();
+    maps.DeleteTempInfo();
+    if (isVictory && maps.IsMapLastLevel())
+        Dialogue::DialogueManager::Instance()->ShowOnce(EnumName(maps.SelectedMap()) + "_End");
     Level::LevelManager::Instance()->UpdateHighestLevel();
+    SettlementManager->OpenDetail(isVictory, type);
     Setting::SettingManager::Instance()->HideVirtualKeyboard();
 }
 

@@ -13,6 +13,8 @@ class Dialog;
 
 namespace Zumblo {
 
+class SettlementManager;
+
 // The state of a run: whether it is going, its own level and experience, its pause dialog and its end. It
 // exists from the first time that the puzzle scene is shown.
 class GameManager : public Singleton<GameManager> {
@@ -46,6 +48,7 @@ public:
     void GoHome();
 
     Engine::Ref<Engine::Node> GamePanel;
+    Engine::Ref<Zumblo::SettlementManager> SettlementManager;
     int DefeatCount = 0;
 
 private:

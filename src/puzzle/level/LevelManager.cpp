@@ -210,10 +210,10 @@ void LevelManager::SaveTempMapData() const {
 
 void LevelManager::UpdateHighestLevel() {
     Map::MapManager& maps = *Map::MapManager::Instance();
-    const std::string key = std::string(Key::MapLevelHighest) + EnumName(maps.SelectedMap()) +
-                            std::to_string(maps.SelectedLevel());
+    const std::string key = maps.Selection().HighestKey();
     if (NowWave <= LocalData::GetGlobalInt(key)) return;
     LocalData::SetGlobalInt(key, NowWave);
+    maps.RefreshHighest();
 }
 
 void LevelManager::ReduceDifficultyValue(bool isReset) {

@@ -21,7 +21,7 @@ struct MapData {
 };
 
 // The map `steps` further along the list.
-constexpr GameData::MapItem Step(GameData::MapItem map, int steps) {
+constexpr GameData::MapItem MapAfter(GameData::MapItem map, int steps) {
     return static_cast<GameData::MapItem>(static_cast<int>(map) + steps);
 }
 

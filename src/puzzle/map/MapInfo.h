@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "core/save/MapItem.h"
+#include "core/utils/TextUtils.h"
 #include "engine/base/Enum.h"
 #include "engine/render/Atlas.h"
 #include "puzzle/level/MapLeveConfig.h"
+#include "puzzle/map/MapRewardInfo.h"
 
 namespace Map {
 
@@ -17,15 +19,23 @@ struct MapInfo {
     std::string mapModel;
     const Engine::Sprite* levelIcon = nullptr;
     Zumblo::Level::MapLeveConfig mapConfig;
+    // By rising `unlockLevel`.
+    std::vector<MapRewardInfo> mapRewards;
 
     int LevelCount() const { return mapConfig.SmallLevelCount(); }
     std::string TitleTerm() const { return "map/title/" + Engine::EnumName(mapItem); }
+    // "3-5" for the fifth level of the third map.
+    std::string LevelName(int levelNumber) const {
+        return std::to_string(Utils::FilterNumbers(Engine::EnumName(mapItem))) + "-" +
+               std::to_string(levelNumber);
+    }
 
     void Fields(Engine::Record& record) {
         record.Field("mapItem", mapItem);
         record.Field("mapModel", mapModel);
         record.Field("levelIcon", levelIcon);
         record.Field("mapConfig", mapConfig);
+        record.Field("mapRewards", mapRewards);
     }
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <compare>
+#include <string>
 
+#include "core/save/Key.h"
 #include "core/save/MapItem.h"
 #include "engine/records/Record.h"
 
@@ -14,6 +16,11 @@ struct MapLevelUserInfo {
     int currentLevel = 0;
 
     auto operator<=>(const MapLevelUserInfo&) const = default;
+
+    // Under which the level's best wave is saved.
+    std::string HighestKey() const {
+        return Key::MapLevelHighest + Engine::EnumName(currentMap) + std::to_string(currentLevel);
+    }
 
     void Fields(Engine::Record& record) {
         record.Field("currentMap", currentMap);

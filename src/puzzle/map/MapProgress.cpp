@@ -21,7 +21,7 @@ void MapProgress::Load(const MapData& maps) {
     // The map has fewer levels than when this was saved, so the player has finished it.
     const MapInfo* map = maps.Find(frontier.currentMap);
     if (map && frontier.currentLevel >= map->LevelCount() && !maps.IsLast(map->mapItem))
-        frontier = {Step(map->mapItem, 1), 0};
+        frontier = {MapAfter(map->mapItem, 1), 0};
     userSelectLevelInfo = levelUnlockInfo = Clamped(frontier);
 }
 
@@ -61,9 +61,9 @@ MapLevelUserInfo MapProgress::Carried(MapLevelUserInfo place) const {
     const auto [map, level] = place;
     const int count = mapData->At(map).LevelCount();
     if (level < 0 && map != MapItem::Map1) {
-        place = {Step(map, -1), level + mapData->At(Step(map, -1)).LevelCount()};
+        place = {MapAfter(map, -1), level + mapData->At(MapAfter(map, -1)).LevelCount()};
     } else if (level >= count && !mapData->IsLast(map)) {
-        place = {Step(map, 1), level - count};
+        place = {MapAfter(map, 1), level - count};
     }
     return Clamped(place);
 }

@@ -48,7 +48,7 @@ void UserManager::Bind(Binder& bind) {
     bind.Field("userAvatar", userAvatar);
     bind.Field("userAvatarFrame", userAvatarFrame);
     bind.Field("factoryAvatar", factoryAvatar);
-    bind.Optional("zumbloMapAvatar", zumbloMapAvatar);
+    bind.Field("zumbloMapAvatar", zumbloMapAvatar);
     bind.Field("avatarFrameImages", avatarFrameImages);
     bind.Field("detail", detail);
     bind.Field("detailUserLevel", detailUserLevel);
@@ -125,7 +125,8 @@ void UserManager::OpenChangeUserNameDetail() {
     changeUserName->SetText({});
     const Node& content = changeUserNameDetail->GetNode().At("Content");
     content.At("Free").SetActive(FreeChangesLeft() > 0);
-    content.At<Label>("Free/Num").SetParameter("value", fmt::format("{}/{}", FreeChangesLeft(), FreeChangeCount));
+    content.At<Label>("Free/Num")
+        .SetParameter("value", fmt::format("{}/{}", FreeChangesLeft(), FreeChangeCount));
     content.At("Diamond").SetActive(FreeChangesLeft() == 0);
     content.At<Label>("Diamond/Num").SetText(fmt::format("x{}", ChangeUserNameNeedDiamond));
 }
@@ -161,7 +162,7 @@ void UserManager::ShowLevel() {
 void UserManager::ShowAvatar() {
     picker.Wear(userInfo.avatarIndex);
     userAvatar->sprite = factoryAvatar->sprite = picker.Picture(userInfo.avatarIndex);
-    if (zumbloMapAvatar) zumbloMapAvatar->sprite = userAvatar->sprite;
+    zumbloMapAvatar->sprite = userAvatar->sprite;
 }
 
 }  // namespace User
