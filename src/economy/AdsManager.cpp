@@ -54,9 +54,9 @@ void AdsManager::ShowRewardedAd(const Callback& callback) {
     if (callback) callback();
     watchData.watchCount = Utils::SaturatingAdd(watchData.watchCount, 1);
     SaveAdsWatchData();
+    Store::Day7::Day7Manager::AddDay7TaskProgress(Store::Day7::Day7TaskType::WatchAds, "", 1);
     BaseAction::WatchRewardAds();
     AdsRewardShowReceiveTip();
-    Store::Day7::Day7Manager::AddDay7TaskProgress(Store::Day7::Day7TaskType::WatchAds, "", 1);
 }
 
 const AdsRewardData& AdsManager::AdsRewardData() const { return LoadTable<Ads::AdsRewardData>(rewardTable); }
