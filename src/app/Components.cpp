@@ -15,6 +15,7 @@ const Engine::Registry& Components() {
         RegisterCampaign(all);
         RegisterRun(all);
         RegisterBattle(all);
+        RegisterBase(all);
         return all;
     }();
     return registry;

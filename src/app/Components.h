@@ -8,6 +8,7 @@ namespace Boot {
 const Engine::Registry& Components();
 
 // One for each folder of the game, in src/app/components.
+void RegisterBase(Engine::Registry& registry);
 void RegisterCore(Engine::Registry& registry);
 void RegisterSettings(Engine::Registry& registry);
 void RegisterEconomy(Engine::Registry& registry);

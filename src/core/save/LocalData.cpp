@@ -1,5 +1,6 @@
 #include "core/save/LocalData.h"
 
+#include "base/enemies/EnemyManager.h"
 #include "core/save/Key.h"
 #include "core/save/SavedRecord.h"
 #include "engine/base/Service.h"
@@ -51,7 +52,10 @@ float LocalData::FactoryIncomeMultiple() { return State().factoryIncomeMultiple;
 float LocalData::FactoryAttackMultiple() { return State().factoryAttackMultiple; }
 float LocalData::FactorySpeedMultiple() { return State().factorySpeedMultiple; }
 
-void LocalData::SetFactoryIncomeMultiple(float multiple) { State().factoryIncomeMultiple = multiple; }
+void LocalData::SetFactoryIncomeMultiple(float multiple) {
+    State().factoryIncomeMultiple = multiple;
+    if (const auto enemies = Factory::Enemy::EnemyManager::Instance()) enemies->SetIncomeEvent();
+}
 
 void LocalData::SetFactoryAttackMultiple(float multiple) { State().factoryAttackMultiple = multiple; }
 

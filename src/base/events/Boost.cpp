@@ -1,0 +1,67 @@
+#include "base/events/Boost.h"
+
+#include "core/audio/Audio.h"
+#include "core/save/LocalData.h"
+#include "core/utils/TimeUtils.h"
+#include "economy/AdsManager.h"
+#include "engine/motion/Animator.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+
+using namespace Engine;
+using GameData::LocalData;
+
+namespace Factory::GameEvent {
+namespace {
+
+constexpr float kBoostTime = 1200;
+
+constexpr Color kRunningEntry = Color::Hex(0xC257FC);
+constexpr Color kIdleEntry = Color::Hex(0xC6D3FF);
+constexpr Color kIdleText = Color::Hex(0x61656E);
+constexpr Color kIdleIcon{0.5f, 0.5f, 0.5f};
+
+}  // namespace
+
+void Boost::Init() {
+    item->At<Button>("AdBtn").onClick.Add(
+        *this, [this] { Ads::AdsManager::Instance()->ShowRewardedAd([this] { Take(); }); });
+
+    const DateTime now = DateTime::Now();
+    const double remaining = (LocalData::GetGlobalDateTime(key, now) - now).TotalSeconds();
+    if (remaining > 0) return Run(static_cast<float>(remaining));
+    LocalData::DeleteGlobalKey(key);
+    Apply(false);
+}
+
+void Boost::Take() {
+    LocalData::SetGlobalDateTime(key, DateTime::Now().AddSeconds(kBoostTime));
+    Audio::Play(Audio::AudioType::UpgradeEffect);
+    Run(kBoostTime);
+}
+
+void Boost::Run(float seconds) {
+    countdown.Start(
+        seconds, [this](float left) { item->At<Label>("Countdown").SetText(Utils::FormatMinutesTime(left)); },
+        [this] { Apply(false); });
+    Apply(true);
+}
+
+void Boost::Apply(bool isRunning) {
+    setMultiple(isRunning ? multiple : 1);
+
+    item->At("Countdown").SetActive(isRunning);
+    item->At("AdBtn").SetActive(!isRunning);
+    item->Require<Image>().color = isRunning ? kRunningEntry : kIdleEntry;
+    for (const char* text : {"Title", "Describe"})
+        item->At<Label>(text).color = isRunning ? kWhite : kIdleText;
+
+    // An idle boost's icon beckons.
+    icon->Require<Image>().color = isRunning ? kWhite : kIdleIcon;
+    Animator& beckoning = icon->Require<Animator>();
+    beckoning.Play("Beckon");
+    beckoning.SetEnabled(!isRunning);
+}
+
+}  // namespace Factory::GameEvent
