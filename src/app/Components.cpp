@@ -16,6 +16,7 @@ const Engine::Registry& Components() {
         RegisterRun(all);
         RegisterBattle(all);
         RegisterBase(all);
+        RegisterWorks(all);
         return all;
     }();
     return registry;

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "base/barracks/BarracksManager.h"
 #include "base/enemies/EnemyManager.h"
+#include "base/machines/ElementMachineManager.h"
 #include "base/map/FactoryManager.h"
 #include "core/BaseAction.h"
 #include "core/save/Key.h"
@@ -83,6 +85,8 @@ void FactoryMapManager::CreateMap() {
     FactoryManager& factory = *FactoryManager::Instance();
     factory.SoldierLeavePoint = currentMap->At("LeavePoint");
     factory.CurrentMap = currentMap;
+    Building::ElementMachine::ElementMachineManager::Instance()->Init(currentMap->At("ElementMachines"));
+    Building::Barracks::BarracksManager::Instance()->Init(currentMap->At("Barracks"));
     AfterReal(kScanDelay, [this] { pathGraph->Scan(); });
     RefreshMapProgress();
 }

@@ -1,0 +1,23 @@
+#include "app/Components.h"
+#include "base/barracks/BarracksLocation.h"
+#include "base/barracks/BarracksManager.h"
+#include "base/buildings/SaleSign.h"
+#include "base/machines/ElementMachineManager.h"
+#include "base/soldiers/HealthBar.h"
+#include "base/soldiers/SoldierController.h"
+#include "base/soldiers/SoldierLeave.h"
+
+void Boot::RegisterWorks(Engine::Registry& registry) {
+    using namespace Factory::Building;
+    using namespace Factory::Character;
+    registry.Add<SaleSign>();
+    registry.Add<Barracks::BarracksController>();
+    registry.Add<Barracks::BarracksLocation>();
+    registry.Add<Barracks::BarracksManager>();
+    registry.Add<Barracks::Queue>();
+    registry.Add<ElementMachine::ElementMachineController>();
+    registry.Add<ElementMachine::ElementMachineManager>();
+    registry.Add<SoldierController>();
+    registry.Add<SoldierLeave>();
+    registry.Add<HealthBar>();
+}

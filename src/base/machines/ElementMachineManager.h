@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/buildings/BuildingPanel.h"
+#include "base/machines/ElementMachineController.h"
+#include "base/machines/ElementMachinePanel.h"
+#include "core/Singleton.h"
+
+namespace Factory::Building::ElementMachine {
+
+// The element machines of the current map: which of them a new soldier goes to, and which one the panel
+// shows.
+class ElementMachineManager : public Singleton<ElementMachineManager> {
+public:
+    void Bind(Engine::Binder& bind) override;
+
+    // Takes the children of `list` as the machines of a new map.
+    void Init(Engine::Node& list);
+    void UnlockNextLevelElement() { OfferFirstLocked(AllElementMachine); }
+    // The first of the least busy built machines; null when there is none, or its line is full.
+    ElementMachineController* GetElementMachine() const;
+
+    void OpenDetail(const std::string& id);
+    // Opens the panel on the first machine.
+    void FastOpenDetail();
+    void CloseDetail() { frame.Close(); }
+    void OpenTalentTip() { panel.OpenTalentTip(); }
+    void OpenSoldierLevelTip() { panel.OpenSoldierLevelTip(); }
+
+    Sites<ElementMachineController> AllElementMachine;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Does nothing for an index outside the list.
+    void Show(int index);
+
+    BuildingPanel frame;
+    ElementMachinePanel panel;
+};
+
+}  // namespace Factory::Building::ElementMachine
