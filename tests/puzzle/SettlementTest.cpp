@@ -1,0 +1,153 @@
+#include "economy/AssetManager.h"
+#include "engine/platform/Time.h"
+#include "puzzle/board/ZumbloManager.h"
+#include "puzzle/talents/TalentManager.h"
+#include "support/BattleTest.h"
+#include "ui/shell/MenuManager.h"
+#include "ui/story/DialogueManager.h"
+
+namespace {
+
+using namespace Engine;
+using Zumblo::FailType;
+using Zumblo::Talent::TalentManager;
+
+constexpr char kRevive[] = "SettlementManager.reviveDetail";
+constexpr char kFail[] = "SettlementManager.failDetail";
+constexpr char kVictory[] = "SettlementManager.victoryDetail";
+
+class SettlementTest : public BattleTest {
+protected:
+    void LoseCastle() {
+        Level().Castle->UpdateHealth(-Level().Castle->NowHealth());
+        Wait(0.4);
+    }
+    void Win() {
+        Level().Win();
+        Wait(2.6);
+    }
+    void WaitForHome() {
+        WaitUntil([&] { return Shown("MainManager.startBtn"); });
+        Wait(1.5);
+    }
+    static size_t Cells() { return Zumblo::ZumbloManager::Instance()->GetAllBlockPos().size(); }
+};
+
+TEST_F(SettlementTest, ARunIsRevivedThreeTimesAndOnlyOnceForFree) {
+    Do("set int AssetDiamond 100");
+    StartQuietRun();
+    const size_t cells = Cells();
+    LoseCastle();
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("@SettlementManager.ReviveUseDiamond");
+    EXPECT_NE(ErrorOf("tap @SettlementManager.ReviveUseDiamond"), "") << "a double tap would pay twice";
+    EXPECT_EQ(Get("AssetDiamond"), "70");
+    EXPECT_TRUE(IsGoing());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Level().Castle->NowHealth(), Level().Castle->MaxHealth());
+    EXPECT_EQ(Cells(), cells);
+    EXPECT_NE(Get("TempMapLevel"), "null");
+
+    Game().GameOver(false, FailType::Full);
+    Wait(0.4);
+    EXPECT_EQ(Text("@SettlementManager.ReviveUseDiamond/Cost"), "60");
+    Tap("@SettlementManager.ReviveUseAd");
+    EXPECT_EQ(Cells(), 0u);
+    Wait(0.4);
+
+    LoseCastle();
+    EXPECT_FALSE(Shown("@SettlementManager.ReviveUseAd"));
+    Tap("@SettlementManager.ReviveUseDiamond");
+    EXPECT_FALSE(IsGoing()) << "70 diamonds are not 90";
+    Asset::AssetManager::Instance()->HandleDiamond(20);
+    Tap("@SettlementManager.ReviveUseDiamond");
+    EXPECT_EQ(Get("AssetDiamond"), "0");
+
+    Wait(16);
+    EXPECT_FALSE(Shown(kFail)) << "the countdown went on";
+    LoseCastle();
+    EXPECT_FALSE(Shown(kRevive));
+    EXPECT_TRUE(Shown(kFail));
+}
+
+TEST_F(SettlementTest, TheCountdownGivesUpAndARestartBeginsAfreshAndEasier) {
+    StartQuietRun();
+    TalentManager::Instance()->LevelUpByType(0);
+    Level().NowWave = 1;
+    LoseCastle();
+    Wait(14.4);
+    EXPECT_FALSE(Shown(kFail));
+    Wait(2);
+    EXPECT_EQ(Get("AssetCoin"), std::to_string(Level().RewardCoinMultiple));
+
+    const std::string energy = Get("Energy");
+    Tap("SettlementManager.restartBtn");
+    WaitUntil(IsGoing);
+    EXPECT_FLOAT_EQ(Level().ReduceDifficulty, 0.9f);
+    EXPECT_EQ(Level().NowWave, 0);
+    EXPECT_TRUE(TalentManager::Instance()->CurrentSelectTalents.empty());
+    EXPECT_EQ(Get("Energy"), energy);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    LoseCastle();
+    EXPECT_EQ(Text(std::string(kRevive) + "/Content/ReviveCount/Text"), "3");
+}
+
+TEST_F(SettlementTest, AVictoryPaysAtOnceAndItsBonusComesOnTop) {
+    StartQuietRun();
+    Level().NowWave = 7;
+    Level().RewardCoinMultiple = 10;
+    Win();
+    EXPECT_EQ(Get("AssetCoin"), "70");
+    EXPECT_EQ(Text(std::string(kVictory) + "/Content/AdReward/List/#2/Num"), "x30");
+    EXPECT_EQ(Get("MainFirstReward1"), "null");
+    Tap(std::string(kVictory) + "/AdBtn");
+    WaitForHome();
+    EXPECT_EQ(Get("AssetCoin"), "175");
+    EXPECT_EQ(Get("MainFirstReward1"), "1");
+    EXPECT_EQ(Text("MapInfoItem.levelNumText"), "1-2");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(SettlementTest, ALaterVictoryOffersFewFragmentsAndPaysForAtLeastOneWave) {
+    Do("set int MainFirstReward1 1");
+    StartQuietRun();
+    Win();
+    EXPECT_EQ(Get("AssetCoin"), std::to_string(Level().RewardCoinMultiple));
+    EXPECT_FALSE(Shown(std::string(kVictory) + "/Content/FirstReward"));
+    const std::string fragments = Text(std::string(kVictory) + "/Content/AdReward/List/#2/Num");
+    EXPECT_TRUE(fragments >= "x5" && fragments <= "x8") << fragments;
+}
+
+TEST_F(SettlementTest, AResultPanelClosesTheRunsDialogsAndKeepsTimeStopped) {
+    StartQuietRun();
+    TalentManager::Instance()->OpenSelectTalent(1);
+    Game().OpenPauseDetail();
+    Win();
+    EXPECT_EQ(Ui::MenuManager::Instance()->OpenDetailCount(), 0);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    Tap("@SettlementManager.CloseSettlementDetail");
+    Wait(0.5);
+    EXPECT_NE(ErrorOf("tap @GameManager.OpenPauseDetail"), "");
+    WaitForHome();
+}
+
+TEST_F(SettlementTest, ANewPlayerGoesThroughTheTutorialToTheSecondLevel) {
+    Do("unset CompletedGuide");
+    Launch();
+    while (!Shown("@SettingManager.CloseDetail") || Dialogue::DialogueManager::Instance()->IsShowing()) {
+        ASSERT_LT(Time::RealNow(), 120);
+        Wait(0.5);
+        if (Shown("DialogueManager.dialoguePanel")) Tap("DialogueManager.dialoguePanel");
+    }
+    Tap("@SettingManager.CloseDetail");
+    Do("autoplay 600\nwait 2.6");
+    EXPECT_FALSE(TalentManager::Instance()->CurrentSelectTalents.empty());
+    Tap(std::string(kVictory) + "/ReceiveBtn");
+    WaitForHome();
+    EXPECT_EQ(Get("CompletedGuide"), "1");
+    EXPECT_EQ(Text("MapInfoItem.levelNumText"), "1-2");
+}
+
+}  // namespace
