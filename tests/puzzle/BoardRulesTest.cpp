@@ -194,6 +194,7 @@ TEST_F(BoardRulesTest, OnlyPiecesWithoutCellsAreRecycled) {
 // Cells are dropped in wherever a row nearly is full, so that removals overlap each other and everything
 // else.
 TEST_F(BoardRulesTest, TheScreenAgreesWithTheGridWhateverHappens) {
+    Do(R"(set text Settings {"gameMode":1,"clockwise":false})");
     StartBoard();
     Game().SetZumbloLevel(100000, 0);
     RandomStream random(3);

@@ -64,6 +64,29 @@ TEST_F(RunFlowTest, FourEnergyContinuesTheSavedBoardButStartsNoNewRun) {
     EXPECT_TRUE(Do("board").ends_with(R"("..........",".S........","##.S....##"])")) << Do("board");
 }
 
+TEST_F(RunFlowTest, AFullBoardIsEmptiedByAReviveAndARestartLeavesNothingBehind) {
+    StartBoard();
+    const auto overflow = [&] {
+        while (IsGoing()) Do("key Down\nwait 0.1");
+        Wait(3);
+    };
+    overflow();
+    Do("tap @SettlementManager.ReviveUseAd\nwait 1");
+    ASSERT_TRUE(IsGoing());
+    EXPECT_EQ(Tagged("Blocks").size(), 4u);
+
+    Fill({"S........S"});
+    Game().AddExp(7, false);
+    overflow();
+    Do("tap @SettlementManager.CancelRevive\nwait 2\ntap @SettlementManager.RestartGame");
+    WaitUntil(IsGoing, 5);
+    EXPECT_EQ(Tagged("Blocks").size(), 4u);
+    EXPECT_EQ(Tagged("Soldier").size(), 1u);
+    EXPECT_EQ(Game().NowZumbloExp(), 0);
+    Do("wait 0.3\nkey Down");
+    EXPECT_EQ(LockedCount(), 4);
+}
+
 TEST_F(RunFlowTest, EscapeOpensOneQuitDialogAndAgainAfterItClosed) {
     LaunchToHome();
     for (int round = 0; round < 2; ++round) {
@@ -75,16 +98,16 @@ TEST_F(RunFlowTest, EscapeOpensOneQuitDialogAndAgainAfterItClosed) {
 TEST_F(RunFlowTest, ARelaxedPlayerWinsTheFirstLevel) {
     LaunchToHome();
     Do("tap MainManager.startBtn\nautoplay 600");
-    EXPECT_FALSE(IsGoing());
-    EXPECT_TRUE(Level().NowWave == Level().MaxWave || Level().Portal->NowHealth() <= 0);
+    Wait(3);
+    EXPECT_TRUE(Shown("SettlementManager.victoryDetail"));
 }
 
 TEST_F(RunFlowTest, AnIdlePlayerLosesIt) {
     LaunchToHome();
     Start("MainManager.startBtn");
     WaitUntil([] { return !IsGoing(); }, 600);
-    EXPECT_LT(Level().NowWave, Level().MaxWave);
-    EXPECT_GT(Level().Portal->NowHealth(), 0);
+    Wait(1);
+    EXPECT_TRUE(Shown("SettlementManager.reviveDetail"));
 }
 
 }  // namespace
