@@ -8,6 +8,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "ui/home/TabCallback.h"
+#include "ui/story/DialogueManager.h"
 
 using namespace Engine;
 
@@ -59,6 +60,7 @@ void FactoryManager::EnterFirstTime() {
     eventManager->GenerateEvent();
     offlineManager->InitOfflineRevenue();
     if (LevelConfig* bounds = CurrentMap->Get<LevelConfig>()) bounds->Init();
+    Dialogue::DialogueManager::Instance()->ShowOnce("FactoryFirst");
 }
 
 void FactoryManager::HandleHomeMenu(bool isShow) {
