@@ -25,7 +25,7 @@ protected:
             ObjectPool::Instance()
                 .Spawn("SoldierBase", ResourceManager::GetCharacterModel("SoldierBase"), position, parent)
                 .Require<BaseSoldier>();
-        soldier.WearModel("SoldierDefault", ResourceManager::GetCharacterModel("SoldierDefault"));
+        soldier.InitModel("SoldierDefault", ResourceManager::GetCharacterModel("SoldierDefault"));
         return soldier;
     }
 
@@ -62,7 +62,7 @@ TEST_F(BaseSoldierTest, ARecruitWalksRoundTheBuildingsChangesAndKillsWithinAMinu
 TEST_F(BaseSoldierTest, TheLeastBusyMachineIsChosenAndWhoFindsNoRoomLeaves) {
     Do(R"(set text ElementMachine1-3 {"buildState":2})");
     EnterBase();
-    for (const int expected : {0, 2, 0, 2, 0, 2})
+    for (const int expected : {0, 2, 0, 2, 0, 2, 0, 2})
         EXPECT_EQ(Recruit().ElementMachine.Get(), &MachineAt(expected));
 
     const BaseSoldier& spare = Recruit();
@@ -109,8 +109,7 @@ TEST_F(BaseSoldierTest, AChangeOfMapLeavesNoSoldierBubbleOrBar) {
     Recruit();
     ASSERT_TRUE(
         RunUntil([&] { return first.CurrentState() == CharacterStateType::Preparing && !first.IsWalk; }, 10));
-    Recruit();
-    Recruit();
+    while (Machines().GetElementMachine()) Recruit();
     Recruit().Hurt(10, false);
     ASSERT_FALSE(Active<SoldierLeave>().empty());
 

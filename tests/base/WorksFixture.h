@@ -15,7 +15,7 @@ protected:
     using Machine = Factory::Building::ElementMachine::ElementMachineController;
     using BaseSoldier = Factory::Character::SoldierController;
 
-    WorksFixture() { Do("set int CompletedGuide 1\nset int PlotFactoryFirst 1"); }
+    WorksFixture() { Do("set int CompletedGuide 1\nset int PlotFactoryFirst 1\nset text AssetMoney 0"); }
 
     void EnterBase() {
         Launch();

@@ -42,7 +42,7 @@ void BarracksLocation::CreateSoldier() {
     const Vec2 position = GetNode().Position();
     Node& soldier = ObjectPool::Instance().Spawn(
         "SoldierBase", ResourceManager::GetCharacterModel("SoldierBase"), parent.ToLocal(position), parent);
-    soldier.Require<Character::SoldierController>().WearModel(
+    soldier.Require<Character::SoldierController>().InitModel(
         "SoldierDefault", ResourceManager::GetCharacterModel("SoldierDefault"));
     SpawnSoldierEffect("FactoryCreateSoldier", position);
 }

@@ -97,7 +97,7 @@ void SoldierController::Face(CharacterDirection direction) {
     GetNode().SetScale({direction == CharacterDirection::Right ? 1.0f : -1.0f, 1});
 }
 
-void SoldierController::WearModel(std::string_view pool, const Template* source) {
+void SoldierController::InitModel(std::string_view pool, const Template* source) {
     Model = ObjectPool::Instance().Spawn(pool, source, kModelPosition, GetNode());
     Model->name = "Model";
     Model->SetScale(kModelScale);
@@ -113,7 +113,7 @@ void SoldierController::RecycleModel() {
 
 void SoldierController::ChangeElementModel(const BigDecimal& damage, float criticalHitRate) {
     RecycleModel();
-    WearModel("SoldierModel" + EnumName(ElementMachine->CurrentSoldierType()),
+    InitModel("SoldierModel" + EnumName(ElementMachine->CurrentSoldierType()),
               ElementMachine->CurrentSoldierModel());
     curDamage = damage;
     curCriticalHitRate = criticalHitRate;

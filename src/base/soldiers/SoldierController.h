@@ -32,7 +32,7 @@ public:
     void Face(CharacterDirection direction);
 
     // Takes a model from the named pool and puts it on.
-    void WearModel(std::string_view pool, const Engine::Template* source);
+    void InitModel(std::string_view pool, const Engine::Template* source);
     // Becomes a soldier of its machine's element, and goes to battle.
     void ChangeElementModel(const BigDecimal& damage, float criticalHitRate);
 
