@@ -7,6 +7,10 @@
 #include "puzzle/level/LevelManager.h"
 #include "puzzle/reactions/ElementalReaction.h"
 #include "puzzle/reactions/ReactionText.h"
+#include "puzzle/skills/SkillController.h"
+#include "puzzle/skills/SkillScopeDamage.h"
+#include "puzzle/skills/SkillScopeSlowDown.h"
+#include "puzzle/skills/SkillScopeSustainedDamage.h"
 #include "puzzle/units/AnimationMethod.h"
 #include "puzzle/units/SoldierAttackState.h"
 #include "puzzle/units/SoldierCharacter.h"
@@ -17,6 +21,10 @@ void Boot::RegisterBattle(Engine::Registry& registry) {
     {
         using namespace Zumblo::Soldier;
         registry.Add<SoldierCharacter, ElementalReaction, ReactionText>();
+    }
+    {
+        using namespace Zumblo::Soldier::Skill;
+        registry.Add<SkillController, SkillScopeDamage, SkillScopeSlowDown, SkillScopeSustainedDamage>();
     }
     {
         using namespace Zumblo::Enemy;

@@ -1,11 +1,11 @@
 #include "puzzle/reactions/ReactionText.h"
 
-#include <array>
-
 #include "core/ObjectPool.h"
 #include "core/ResourceManager.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Label.h"
 #include "ui/shell/MenuManager.h"
@@ -15,13 +15,6 @@ using namespace Engine;
 namespace Zumblo::Soldier {
 namespace {
 
-// By element.
-constexpr std::array<Color, 6> kColors{{{0.9254902f, 0.2588235f, 0.08235294f},
-                                        {0.03921569f, 0.7176471f, 0.9411765f},
-                                        {0.4481132f, 0.9788256f, 1},
-                                        {0.7764706f, 0.3529412f, 0.9921569f},
-                                        {0.4235294f, 0.9176471f, 0.007843137f},
-                                        kWhite}};
 constexpr float kScatter = 1;
 constexpr float kPopScale = 2;
 constexpr float kPopTime = 0.3f;
@@ -31,27 +24,33 @@ constexpr float kRiseTime = 0.8f;
 constexpr float kFadeAt = 1.2f;
 constexpr float kFadeTime = 0.2f;
 
+// The roads run close to the screen's edges, over which a long word would hang.
+Vec2 KeptOnScreen(Vec2 position, const Label& text) {
+    const float halfWidth =
+        (text.PreferredSize().x / 2 + text.outline) * text.GetNode().Parent()->Transform().xAxis.Length();
+    const Rect screen = Screen::Bounds();
+    position.x = std::max(position.x, Camera::ScreenToWorld(screen.min).x + halfWidth);
+    position.x = std::min(position.x, Camera::ScreenToWorld(screen.max).x - halfWidth);
+    return position;
+}
+
 }  // namespace
 
 void ReactionText::Bind(Binder& bind) { bind.Field("text", text); }
 
-Color ReactionText::ColorOf(::Soldier::ElementalForce element) {
-    return kColors.at(static_cast<int>(element));
-}
-
-Label& ReactionText::ShowNear(Vec2 position, Color color) {
+void ReactionText::ShowNear(Vec2 position, Color color, const std::string& words) {
     auto& item = ObjectPool::Instance()
                      .Spawn("ElementalReaction", Manager::ResourceManager::GetUiItem("ElementalReaction"),
                             *Ui::MenuManager::Instance()->WorldCanvas)
                      .Require<ReactionText>();
     item.text->color = color;
+    item.text->SetText(words);
     item.ShowAnim(position + Vec2{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter)});
-    return *item.text;
 }
 
 void ReactionText::ShowAnim(Vec2 position) {
     Node& item = GetNode();
-    item.SetPosition(position);
+    item.SetPosition(KeptOnScreen(position, *text));
     item.SetScale(kPopScale);
     text->color.a = 1;
     Tweens::Sequence(*this)

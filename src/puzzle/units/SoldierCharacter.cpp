@@ -7,6 +7,7 @@
 #include "puzzle/board/ZumbloManager.h"
 #include "puzzle/flow/GameManager.h"
 #include "puzzle/level/LevelManager.h"
+#include "puzzle/skills/SkillController.h"
 #include "puzzle/talents/TalentManager.h"
 #include "puzzle/units/BattleEffects.h"
 #include "soldiers/SoldierManager.h"
@@ -38,6 +39,8 @@ const WayPoints& PathFrom(float x) {
 }
 
 }  // namespace
+
+void SoldierCharacter::OnCreate() { skillController = GetNode().Require<Skill::SkillController>(); }
 
 void SoldierCharacter::Init(SoldierType soldierType) {
     baseData = SoldierManager::Instance()->GetSoldierBaseData(soldierType);
@@ -96,7 +99,17 @@ void SoldierCharacter::UpdateInfo() {
     isMoving = IsWalk = true;
     FaceWayPoint(kBattleSize);
     col->SetEnabled(true);
+    LearnSkills();
+    skillController->ReleaseSkill(::Soldier::SkillTriggerTime::Born);
     ZumbloManager::Instance()->SoldierJoinBattle(*this);
+}
+
+void SoldierCharacter::LearnSkills() {
+    const int level = SoldierManager::Instance()->GetSoldierUpgradeData(baseData->type).level;
+    skillController->Reset();
+    for (int i = 0; i < std::ssize(baseData->soldierSkills); ++i) {
+        if (baseData->IsSkillUnlock(i, level)) skillController->SkillInit(baseData->soldierSkills[i]);
+    }
 }
 
 int SoldierCharacter::FullHealth() const {

@@ -16,6 +16,10 @@ class Block;
 
 namespace Zumblo::Soldier {
 
+namespace Skill {
+class SkillController;
+}
+
 // A soldier of a run. It rides on a cell until the cell's row is cleared, drops to the road, and marches on
 // the portal. It trades blows with each enemy that it meets, and gives itself up against the boss or the
 // portal.
@@ -53,18 +57,20 @@ public:
     int healingValue = 0;
     float DodgeValue = 0;
     float SuckBloodValue = 0;
-    // The enemy or the boss that it last met.
+    // The enemy or the boss that it last met, until it has beaten that one.
     Engine::Ref<CharaAttr> AttackTarget;
 
 private:
     enum class Stage { Waiting, Landed, InBattle };
 
+    void OnCreate() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
     void ShowHealth() override;
 
     void UpdateInfo();
     int FullHealth() const;
+    void LearnSkills();
     void NextWayPoint();
     void Teleport();
     AttackDamageInfo GetDamageInfo(int damage);
@@ -73,6 +79,7 @@ private:
 
     const ::Soldier::SoldierBaseInfo* baseData = nullptr;
     Engine::Ref<Engine::Animator> animator;
+    Engine::Ref<Skill::SkillController> skillController;
     Engine::Ref<Block::Block> locationBlock;
     Stage stage = Stage::Waiting;
 };

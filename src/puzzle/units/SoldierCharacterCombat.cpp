@@ -8,6 +8,7 @@
 #include "puzzle/enemies/EnemyCharacter.h"
 #include "puzzle/enemies/Projectile.h"
 #include "puzzle/field/Portal.h"
+#include "puzzle/skills/SkillController.h"
 #include "puzzle/units/BattleEffects.h"
 #include "puzzle/units/Exchange.h"
 #include "puzzle/units/SoldierCharacter.h"
@@ -16,6 +17,7 @@
 #include "soldiers/catalogue/SoldierBaseInfo.h"
 
 using namespace Engine;
+using Soldier::SkillTriggerTime;
 
 namespace Zumblo::Soldier {
 namespace {
@@ -51,7 +53,12 @@ void SoldierCharacter::Attack() {
 void SoldierCharacter::AttackEvent() {
     if (!IsInBattle()) return;
     AttackTargetDamage();
+    // A soldier that has just spent itself on the boss still fires these.
+    skillController->ReleaseSkill(SkillTriggerTime::Attack);
     if (IsInPlay()) isMoving = true;
+    skillController->ReleaseSkill(SkillTriggerTime::Hurt);
+    // A beaten enemy's unit soon comes back as another enemy, which the skills must leave alone.
+    if (AttackTarget && !AttackTarget->IsInPlay()) AttackTarget = nullptr;
 }
 
 void SoldierCharacter::AttackDone() {
@@ -59,7 +66,7 @@ void SoldierCharacter::AttackDone() {
 }
 
 void SoldierCharacter::AttackTargetDamage() {
-    if (!IsInPlay() || !AttackTarget || !AttackTarget->IsInPlay()) return;
+    if (IsDead || !AttackTarget || !AttackTarget->IsInPlay()) return;
     auto& enemy = AttackTarget->GetNode().Require<Enemy::EnemyCharacter>();
     BattleEffects::Show("Clash",
                         Lerp(GetNode().Position(), enemy.GetNode().Position(), 0.5f) + kEffectOffset);
@@ -122,6 +129,7 @@ void SoldierCharacter::Dead() {
     CharaAttr::Dead();
     animator->SetBool("Die", true);
     AfterReal(kRemovalDelay, [this] { ResetModel(); });
+    skillController->ReleaseSkill(SkillTriggerTime::Dead);
     ZumbloManager::Instance()->SoldierQuitBattle(this);
 }
 
