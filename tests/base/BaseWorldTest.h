@@ -22,7 +22,7 @@ protected:
     }
     void LaunchAndEnter() {
         Launch();
-        if (Engine::Node* barracks = Base().CurrentMap->Find("Barracks")) barracks->SetActive(false);
+        Base().CurrentMap->At("Barracks").SetActive(false);
         Enter();
     }
     // Beats enemies one after another, and waits for the next.

@@ -3,6 +3,7 @@
 #include "base/enemies/EnemyHealthBar.h"
 #include "base/enemies/EnemyManager.h"
 #include "base/map/FactoryManager.h"
+#include "base/soldiers/Spawning.h"
 #include "core/BaseAction.h"
 #include "core/Config.h"
 #include "core/ObjectPool.h"
@@ -147,14 +148,14 @@ void EnemyController::Hurt(BigDecimal damage, bool isCriticalHit) {
 }
 
 void EnemyController::ShowDamage(const BigDecimal& damage, bool isCriticalHit) {
-    const std::string name = isCriticalHit ? "EnemyCriticalHitDamageText" : "EnemyNormalDamageText";
-    Node& text = ObjectPool::Instance().Spawn(name, ResourceManager::GetUiItem(name),
-                                              *FactoryManager::Instance()->WorldCanvas);
-    text.SetScale(isCriticalHit ? kCriticalTextScale : 1);
-    text.SetPosition(GetNode().At("DamagePoint").Position() +
-                     Vec2{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)});
+    const Vec2 scatter{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)};
+    Node& text = SpawnWorldItem(isCriticalHit ? "EnemyCriticalHitDamageText" : "EnemyNormalDamageText",
+                                GetNode().At("DamagePoint").Position() + scatter);
     text.Require<Ui::DamageText>().ChangeDamageText(Utils::CoinUnit(damage, false));
-    if (isCriticalHit) Tweens::PunchScale(text, {kCriticalTextScale, kCriticalTextScale}, kTextRiseTime);
+    if (isCriticalHit) {
+        text.SetScale(kCriticalTextScale);
+        Tweens::PunchScale(text, {kCriticalTextScale, kCriticalTextScale}, kTextRiseTime);
+    }
     Tweens::LocalMoveY(text, kTextRise, kTextRiseTime).Relative().OnComplete([&text] {
         Schedule(text, kTextRestTime, TimeKind::Real, [&text] { text.SetActive(false); });
     });
