@@ -6,6 +6,8 @@
 #include "base/soldiers/HealthBar.h"
 #include "base/soldiers/SoldierController.h"
 #include "base/soldiers/SoldierLeave.h"
+#include "base/statistics/StatisticsManager.h"
+#include "base/team/SoldierList.h"
 
 void Boot::RegisterWorks(Engine::Registry& registry) {
     using namespace Factory::Building;
@@ -20,4 +22,7 @@ void Boot::RegisterWorks(Engine::Registry& registry) {
     registry.Add<SoldierController>();
     registry.Add<SoldierLeave>();
     registry.Add<HealthBar>();
+    registry.Add<Factory::Soldier::SoldierList>();
+    registry.Add<Factory::Soldier::FactorySoldierCard>();
+    registry.Add<Factory::Statistics::StatisticsManager>();
 }

@@ -1,8 +1,10 @@
 #include "base/barracks/BarracksManager.h"
 
+#include "base/team/SoldierList.h"
 #include "core/BaseAction.h"
 #include "core/utils/ButtonExtension.h"
 #include "engine/scene/Binder.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 
 using namespace Engine;
@@ -27,6 +29,12 @@ void BarracksManager::OnCreate() {
     panel.WireArrows([this](int index) { Show(index); });
     speedRow.button->AddListener(*this, [this] { UpgradeSpeed(); });
     soldierRow.button->AddListener(*this, [this] { UpgradeSoldier(); });
+    for (Node* tab : soldierTab->Children()) {
+        tab->Require<Button>().onClick.Add(*this, [this, index = tab->SiblingIndex()] {
+            CloseDetail();
+            Soldier::SoldierList::Instance()->OpenDetail(static_cast<::Soldier::ElementalForce>(index));
+        });
+    }
 }
 
 void BarracksManager::OnEnable() {

@@ -3,6 +3,7 @@
 #include "base/buildings/WorksData.h"
 #include "base/machines/ElementMachineManager.h"
 #include "base/soldiers/SoldierController.h"
+#include "base/team/SoldierList.h"
 #include "core/save/Key.h"
 #include "core/save/LocalData.h"
 #include "core/save/SavedRecord.h"
@@ -65,9 +66,7 @@ float ElementMachineController::SoldierCriticalHitRate() const {
 }
 
 SoldierType ElementMachineController::CurrentSoldierType() const {
-    constexpr std::array kStartingTeam{SoldierType::Carinen, SoldierType::Gosier, SoldierType::Rita,
-                                       SoldierType::Reinosa, SoldierType::Vesta};
-    return kStartingTeam.at(static_cast<size_t>(ElementalForce()));
+    return Soldier::SoldierList::Instance()->GetTabSoldier(ElementalForce());
 }
 
 const Template* ElementMachineController::CurrentSoldierModel() const {

@@ -1,11 +1,18 @@
 #include "base/machines/ElementMachineManager.h"
 
+#include "base/team/SoldierList.h"
 #include "core/BaseAction.h"
+#include "core/flow/GlobalManager.h"
 #include "engine/scene/Binder.h"
 
 using namespace Engine;
 
 namespace Factory::Building::ElementMachine {
+namespace {
+
+constexpr int kTicksPerTraining = 15;
+
+}  // namespace
 
 void ElementMachineManager::Bind(Binder& bind) {
     frame.Bind(bind);
@@ -20,6 +27,11 @@ void ElementMachineManager::OnCreate() {
     Singleton::OnCreate();
     frame.WireArrows([this](int index) { Show(index); });
     panel.Wire();
+}
+
+void ElementMachineManager::OnStart() {
+    ::Manager::GlobalManager::Instance()->timeUpdateActionPerRealSec.Add(
+        *this, [this] { AddSoldierLevelExpState(); });
 }
 
 void ElementMachineManager::OnEnable() {
@@ -66,6 +78,17 @@ void ElementMachineManager::Show(int index) {
     const bool hasArrows = std::ranges::count_if(AllElementMachine, &ElementMachineController::IsDone) > 1;
     frame.Focus(AllElementMachine[index]->GetNode(), index, count, hasArrows);
     panel.Show(*AllElementMachine[index]);
+}
+
+void ElementMachineManager::AddSoldierLevelExpState() {
+    if (++addLevelExpTime < kTicksPerTraining) return;
+    addLevelExpTime = 0;
+    Soldier::SoldierList& team = *Soldier::SoldierList::Instance();
+    for (const auto& machine : AllElementMachine) {
+        if (machine->IsDone()) team.AddSoldierLevelExp(machine->CurrentSoldierType(), 1);
+    }
+    team.SaveLevelData();
+    if (frame.IsOpen()) panel.RefreshTraining();
 }
 
 }  // namespace Factory::Building::ElementMachine

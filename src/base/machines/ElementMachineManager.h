@@ -7,8 +7,8 @@
 
 namespace Factory::Building::ElementMachine {
 
-// The element machines of the current map: which of them a new soldier goes to, and which one the panel
-// shows.
+// The element machines of the current map: which of them a new soldier goes to, which one the panel
+// shows, and the training that they give the base team.
 class ElementMachineManager : public Singleton<ElementMachineManager> {
 public:
     void Bind(Engine::Binder& bind) override;
@@ -30,13 +30,17 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
     // Does nothing for an index outside the list.
     void Show(int index);
+    void AddSoldierLevelExpState();
 
     BuildingPanel frame;
     ElementMachinePanel panel;
+    // Ticks since the last training.
+    int addLevelExpTime = 0;
 };
 
 }  // namespace Factory::Building::ElementMachine

@@ -1,6 +1,7 @@
 #include "base/machines/ElementMachinePanel.h"
 
-#include "base/machines/ElementMachineController.h"
+#include "base/machines/ElementMachineManager.h"
+#include "base/team/SoldierList.h"
 #include "core/amount/CoinUnit.h"
 #include "core/audio/Audio.h"
 #include "core/utils/ButtonExtension.h"
@@ -8,6 +9,7 @@
 #include "economy/AssetManager.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Binder.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -31,6 +33,9 @@ constexpr float kTipStaySeconds = 3;
 void ElementMachinePanel::Bind(Binder& bind) {
     bind.Field("title", title);
     bind.Field("soldierTab", soldierTab);
+    bind.Field("soldierLevelText", training.levelText);
+    bind.Field("soldierLevelProgress", training.levelProgress);
+    bind.Field("soldierLevelMax", training.levelMax);
     bind.Field("damageItem", damageRow.item);
     bind.Field("upgradeDamagePrice", damageRow.price);
     bind.Field("upgradeDamageBtn", damageRow.button);
@@ -48,6 +53,7 @@ void ElementMachinePanel::Bind(Binder& bind) {
 void ElementMachinePanel::Wire() {
     damageRow.button->AddListener(*this, [this] { UpgradeDamage(); });
     criticalHitRow.button->AddListener(*this, [this] { UpgradeCriticalHit(); });
+    soldierTab->At<Button>("Change").onClick.Add(*this, [this] { ChangeSoldier(); });
     talents.Wire();
 }
 
@@ -55,6 +61,7 @@ void ElementMachinePanel::Show(ElementMachineController& machine) {
     curOpenElementMachine = machine;
     title->SetTerm("factory/elementMachine/title/" + EnumName(machine.ElementalForce()));
     RefreshSoldierTab();
+    RefreshTraining();
     RefreshDamageInfo();
     RefreshCriticalHitInfo();
     talents.Show(machine.UnlockedTalents());
@@ -65,6 +72,16 @@ void ElementMachinePanel::RefreshUpgradeButtons() {
     if (!curOpenElementMachine) return;
     damageRow.RefreshButton(curOpenElementMachine->CurUpgradeDamagePrice());
     criticalHitRow.RefreshButton(curOpenElementMachine->CurUpgradeCriticalHitPrice());
+}
+
+void ElementMachinePanel::RefreshTraining() {
+    if (curOpenElementMachine) training.Show(curOpenElementMachine->CurrentSoldierType());
+}
+
+void ElementMachinePanel::ChangeSoldier() {
+    if (!curOpenElementMachine) return;
+    ElementMachineManager::Instance()->CloseDetail();
+    Soldier::SoldierList::Instance()->OpenDetail(curOpenElementMachine->ElementalForce());
 }
 
 void ElementMachinePanel::RefreshSoldierTab() {

@@ -4,6 +4,7 @@
 
 #include "base/buildings/UpgradeRow.h"
 #include "base/machines/TalentRow.h"
+#include "base/team/TrainingBar.h"
 
 namespace Factory::Building::ElementMachine {
 
@@ -17,6 +18,7 @@ public:
 
     void Show(ElementMachineController& machine);
     void RefreshUpgradeButtons();
+    void RefreshTraining();
     void OpenTalentTip();
     void OpenSoldierLevelTip();
 
@@ -24,6 +26,7 @@ private:
     void RefreshSoldierTab();
     void RefreshDamageInfo();
     void RefreshCriticalHitInfo();
+    void ChangeSoldier();
     void UpgradeDamage();
     void UpgradeCriticalHit();
     void ShowDamageGain();
@@ -32,6 +35,7 @@ private:
     Engine::Ref<ElementMachineController> curOpenElementMachine;
     Engine::Ref<Engine::Label> title;
     Engine::Ref<Engine::Node> soldierTab;
+    Soldier::TrainingBar training;
     UpgradeRow damageRow;
     UpgradeRow criticalHitRow;
     Engine::Ref<Engine::Label> damageText;

@@ -19,6 +19,7 @@ class FactoryMapManager : public Engine::Component {
 public:
     void Bind(Engine::Binder& bind) override;
 
+    const FactoryMapInfo& CurrentMapInfo() const { return table->Info(upgradeData.curMap); }
     int CurrentLevel() const { return upgradeData.curLevel; }
     bool IsBattleAllBoss() const { return upgradeData.isDone; }
     // The product of the income multiples of all maps so far.

@@ -1,5 +1,6 @@
 #include "puzzle/units/SoldierCharacter.h"
 
+#include "base/team/SoldierList.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
 #include "engine/world/Collider.h"
@@ -114,7 +115,8 @@ void SoldierCharacter::LearnSkills() {
 
 int SoldierCharacter::FullHealth() const {
     const int level = SoldierManager::Instance()->GetSoldierUpgradeData(baseData->type).level;
-    const int base = baseData->NowMaxHealth(level);
+    const int base = baseData->NowMaxHealth(level) +
+                     Factory::Soldier::SoldierList::Instance()->TrainingBonus(baseData->type);
     const auto bonus = [base](float share) { return static_cast<int>(std::ceil(share * base)); };
     const float talent =
         Talent::TalentManager::Instance()->TalentDictionary[Talent::TalentType::AttackPowerIncreased];

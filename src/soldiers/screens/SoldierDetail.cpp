@@ -1,10 +1,10 @@
 #include "soldiers/screens/SoldierDetail.h"
 
+#include "base/team/SoldierList.h"
 #include "core/BaseAction.h"
 #include "core/Config.h"
 #include "core/audio/Audio.h"
 #include "core/utils/NumberFormat.h"
-#include "economy/AssetManager.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Button.h"
@@ -47,10 +47,10 @@ void SoldierDetail::Bind(Binder& bind) {
     bind.Field("fragmentIcon", fragments.icon);
     bind.Field("fragmentArrow", fragments.arrow);
     bind.Field("describeText", describeText);
-    bind.Field("upgradeBtn", upgradeBtn);
-    bind.Field("upgradeText", upgradeText);
-    bind.Field("upgradeTipText", upgradeTipText);
-    bind.Field("tipText", tipText);
+    bind.Field("upgradeBtn", upgradeBtn.background);
+    bind.Field("upgradeText", upgradeBtn.price);
+    bind.Field("upgradeTipText", upgradeBtn.caption);
+    bind.Field("tipText", upgradeBtn.missing);
     bind.Field("bottomBtn", bottomBtn);
     bind.Field("joinBtn", joinBtn);
     bind.Field("quitBtn", quitBtn);
@@ -71,7 +71,7 @@ void SoldierDetail::Start() {
         Ui::MenuManager::Instance()->SwitchMainTab(MainTabType::Draw);
     });
     BaseAction::OnRefreshCoinState.Add(*this, [this] {
-        if (IsOpen()) UpgradeBtnStatus();
+        if (IsOpen()) upgradeBtn.Show(*openUpgradeInfo);
     });
 }
 
@@ -104,7 +104,7 @@ void SoldierDetail::UpgradeSoldier() {
 
 void SoldierDetail::Refresh() {
     RefreshDetailInfo();
-    UpgradeBtnStatus();
+    upgradeBtn.Show(*openUpgradeInfo);
     skills.Show(*openBaseInfo, openUpgradeInfo->level);
     RefreshTeamButtons();
 }
@@ -122,7 +122,9 @@ void SoldierDetail::RefreshDetailInfo() {
     elementImage->sprite = manager.GetElementImage(soldier.elementalForce);
     levelText->SetParameter("value", level);
 
-    attackText->SetText(std::to_string(soldier.NowMaxHealth(level)));
+    const std::string training =
+        isFromRoster ? Factory::Soldier::SoldierList::Instance()->TrainingBonusText(soldier.type) : "";
+    attackText->SetText(std::to_string(soldier.NowMaxHealth(level)) + training);
     attackUpText->SetText("(+" + Utils::FormatNumber(soldier.healthGrowth) + ")");
     speedText->SetText(Utils::FormatFixed(soldier.NowMaxSpeed(level), 2));
     speedUpText->SetText("(+" + Utils::FormatPercent(soldier.speedGrowth) + ")");
@@ -138,21 +140,6 @@ void SoldierDetail::RefreshTeamButtons() {
     bottomBtn->SetActive(isFromRoster && isOwned);
     joinBtn->GetNode().SetActive(!isMember);
     quitBtn->GetNode().SetActive(isMember);
-}
-
-// The button stays pressable when it looks disabled, so that a press can tell what is missing.
-void SoldierDetail::UpgradeBtnStatus() {
-    const Asset::AssetManager& assets = *Asset::AssetManager::Instance();
-    const int upgradePrice = SoldierBaseInfo::GetLevelUpPrice(openUpgradeInfo->level);
-    const bool hasCoins = assets.Coin() >= upgradePrice;
-    const bool isReady =
-        hasCoins && SoldierBaseInfo::IsCanLevelUp(openUpgradeInfo->fragmentCount, openUpgradeInfo->level);
-
-    upgradeBtn->sprite = assets.FindUpgradeButtonBg(isReady ? 1 : 0);
-    tipText->GetNode().SetActive(!isReady);
-    tipText->SetTerm(hasCoins ? "tip/NoFragment" : "tip/NoCoin");
-    upgradeText->SetText(std::to_string(upgradePrice));
-    upgradeTipText->SetTerm(openUpgradeInfo->IsOwned() ? "soldier/detail/LevelUp" : "text/Unlock");
 }
 
 void SoldierDetail::Celebrate() {

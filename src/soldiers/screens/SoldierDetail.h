@@ -3,6 +3,7 @@
 #include "soldiers/cards/FragmentGauge.h"
 #include "soldiers/cards/SoldierModel.h"
 #include "soldiers/collection/SoldierUpgradeInfo.h"
+#include "soldiers/screens/LevelUpButton.h"
 #include "soldiers/screens/SkillPanel.h"
 
 namespace Engine {
@@ -36,7 +37,6 @@ private:
     void Refresh();
     void RefreshDetailInfo();
     void RefreshTeamButtons();
-    void UpgradeBtnStatus();
     void Celebrate();
 
     CardSelection& selection;
@@ -53,10 +53,7 @@ private:
     Engine::Ref<Engine::Label> speedText;
     Engine::Ref<Engine::Label> speedUpText;
     Engine::Ref<Engine::Label> describeText;
-    Engine::Ref<Engine::Image> upgradeBtn;
-    Engine::Ref<Engine::Label> upgradeText;
-    Engine::Ref<Engine::Label> upgradeTipText;
-    Engine::Ref<Engine::Label> tipText;
+    LevelUpButton upgradeBtn;
     Engine::Ref<Engine::Node> bottomBtn;
     Engine::Ref<Engine::Button> joinBtn;
     Engine::Ref<Engine::Button> quitBtn;

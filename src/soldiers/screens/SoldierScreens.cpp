@@ -1,6 +1,5 @@
 #include "soldiers/screens/SoldierScreens.h"
 
-#include "core/audio/Audio.h"
 #include "economy/AssetManager.h"
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Canvas.h"
@@ -11,24 +10,11 @@
 #include "soldiers/cards/SoldierBattleCard.h"
 #include "ui/home/TabCallback.h"
 #include "ui/kit/RedDot.h"
+#include "ui/kit/Tabs.h"
 
 using namespace Engine;
 
 namespace Soldier {
-
-namespace {
-
-// Makes the first `count` children of `tabs` click on every change, and report the one that comes on.
-void WireTabs(const Object& owner, const Node& tabs, int count, const std::function<void(int)>& select) {
-    for (int index = 0; index < count; ++index) {
-        tabs.Child(index).Require<Toggle>().onValueChanged.Add(owner, [index, select](bool isOn) {
-            Audio::Play(Audio::AudioType::Click);
-            if (isOn) select(index);
-        });
-    }
-}
-
-}  // namespace
 
 void SoldierScreens::Bind(Binder& bind) {
     bind.Field("soldierEntrance", soldierEntrance);
@@ -49,9 +35,9 @@ void SoldierScreens::Start(int presetIndex) {
     soldierEntrance->SetCallback([this] { OpenSoldierEvent(); }, [this] { CloseSoldierEvent(); });
     selection.Start(*scrollbar);
     detail.Start();
-    WireTabs(*this, *listTab, listTab->ChildCount(), [this](int tab) { SwitchListTab(tab); });
-    WireTabs(*this, *soldierTeamTabs, PresetCount(),
-             [](int preset) { SoldierManager::Instance()->SwitchTeam(true, preset); });
+    Ui::WireTabs(*this, *listTab, listTab->ChildCount(), [this](int tab) { SwitchListTab(tab); });
+    Ui::WireTabs(*this, *soldierTeamTabs, PresetCount(),
+                 [](int preset) { SoldierManager::Instance()->SwitchTeam(true, preset); });
     soldierTeamTabs->Child(presetIndex).Require<Toggle>().SetOn(true);
 }
 
