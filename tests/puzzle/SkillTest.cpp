@@ -233,6 +233,18 @@ TEST_F(SkillTest, ASoldierSpentOnTheBossStillStrikesAgainButStartsNoTimedSkill) 
     EXPECT_EQ(enemy.NowHealth, kHealth);
 }
 
+TEST_F(SkillTest, ASoldierSpentOnTheBossAimsAtItAndNotBackDownTheRoad) {
+    SoldierCharacter& soldier = PlaceCaster(30);
+    soldier.speed = 2;
+    soldier.GetNode().SetPosition({-2.15f, -3.8f});
+    Wait(1);
+    Teach(soldier, {Skill(Venita2, 1)});
+    soldier.AttackTarget = PlaceBoss(EnemyType::Slime);
+    soldier.AttackEvent();
+    EXPECT_GT(Main::MainManager::Instance()->ResourceParent->At("SkillVenita").Position().y,
+              soldier.GetNode().Position().y);
+}
+
 TEST_F(SkillTest, AFailedRoutineEndsTheRelease) {
     SoldierCharacter& soldier = PlaceCaster(50);
     Teach(soldier, {Skill(Dorian1, 0.5f), Skill(Burstein1, 9)}).ReleaseSkill(SkillTriggerTime::Attack);

@@ -131,6 +131,7 @@ TEST_F(SoldierScreensTest, APreviewChangesNothingAndEverySkillTipIsFilledIn) {
             Tap(fmt::format("SoldierManager.skillList/#{}", i));
             const auto& tip = At<Engine::Label>("SoldierManager.skillDesText");
             EXPECT_EQ(tip.Text().find('{'), std::string::npos) << tip.Text();
+            EXPECT_TRUE(tip.Problems().empty()) << tip.Text();
         }
         Manager().CloseSoldierDetail();
     }

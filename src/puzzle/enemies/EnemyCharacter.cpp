@@ -39,6 +39,7 @@ void EnemyCharacter::UpdateInfo(EnemyType type, ::Soldier::ElementalForce elemen
     NowHealth = MaxHealth = LevelManager::Instance()->EnemyMaxHealth;
     ShowHealth();
     UpdateSpeed();
+    index = 0;
     SetWalkingPath();
     GetNode().SetPosition(positions.at(0)->Position());
     col->SetEnabled(true);

@@ -87,7 +87,6 @@ void CharaAttr::Confinement(float time) {
 void CharaAttr::LeavePlay() {
     isReset = true;
     isMoving = false;
-    index = 0;
     healthText->SetText("");
     GetNode().StartNewLife();
     HideSlowDownEffect();

@@ -65,7 +65,7 @@ protected:
     bool isMoving = false;
     bool isReset = false;
     WayPoints positions;
-    // Of the point that the unit walks to.
+    // Of the point that the unit walks to. It outlasts a removal, for the skills that fire right after one.
     int index = 0;
 
 private:
