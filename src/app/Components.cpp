@@ -11,6 +11,7 @@ const Engine::Registry& Components() {
         RegisterEconomy(all);
         RegisterShell(all);
         RegisterSoldiers(all);
+        RegisterDraw(all);
         RegisterEvents(all);
         RegisterCampaign(all);
         RegisterRun(all);

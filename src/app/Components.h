@@ -14,6 +14,7 @@ void RegisterSettings(Engine::Registry& registry);
 void RegisterEconomy(Engine::Registry& registry);
 void RegisterShell(Engine::Registry& registry);
 void RegisterSoldiers(Engine::Registry& registry);
+void RegisterDraw(Engine::Registry& registry);
 void RegisterWorks(Engine::Registry& registry);
 void RegisterEvents(Engine::Registry& registry);
 void RegisterCampaign(Engine::Registry& registry);

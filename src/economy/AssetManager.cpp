@@ -11,6 +11,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Template.h"
 #include "soldiers/SoldierManager.h"
+#include "soldiers/draw/DrawReward.h"
 #include "ui/shell/MenuManager.h"
 
 using namespace Engine;
@@ -90,6 +91,13 @@ void AssetManager::ReceiveCommodityInfo(const RewardInfo& info) {
             return HandleDiamond(info.rewardNum);
         case AssetType::AdCoupon:
             return HandleAdCoupon(info.rewardNum);
+        case AssetType::NormalBox:
+        case AssetType::AdvancedBox:
+            return Store::Draw::DrawReward::Instance()->HandleBoxCount(info.assetType, info.rewardNum, true);
+        case AssetType::NormalBoxFragment:
+        case AssetType::AdvancedBoxFragment:
+            return Store::Draw::DrawReward::Instance()->HandleBoxFragmentCount(info.assetType,
+                                                                               info.rewardNum);
         case AssetType::Exp:
             return BaseAction::SetUserExp(info.rewardNum);
         case AssetType::Energy:

@@ -21,8 +21,6 @@ struct FragmentGauge {
 
     void Show(const SoldierUpgradeInfo& entry) const;
     void ShowEmpty() const { Show(0, 0); }
-
-private:
     void Show(int held, int need) const;
 };
 

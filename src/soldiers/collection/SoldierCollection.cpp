@@ -5,7 +5,7 @@
 
 #include "core/save/Key.h"
 #include "core/save/SavedRecord.h"
-#include "engine/platform/Random.h"
+#include "core/utils/WeightedPick.h"
 #include "soldiers/catalogue/SoldierData.h"
 
 namespace Soldier {
@@ -70,15 +70,8 @@ SoldierType SoldierCollection::PickFragment() {
         return (kFreshWeight - kWeightLostPerFragment * progress) *
                kWeightByRarity[static_cast<int>(soldier.rareType)];
     };
-    const auto& soldiers = SoldierData::Current().soldierList;
-    float total = 0;
-    for (const SoldierBaseInfo& soldier : soldiers) total += weight(soldier);
-    float roll = Engine::Random::Range(0.0f, total);
-    for (const SoldierBaseInfo& soldier : soldiers) {
-        roll -= weight(soldier);
-        if (roll <= 0) return soldier.type;
-    }
-    return SoldierType::Rita;
+    const SoldierBaseInfo* picked = Utils::WeightedPick(SoldierData::Current().soldierList, weight);
+    return picked ? picked->type : SoldierType::Rita;
 }
 
 const SoldierInfoList& SoldierCollection::Found() {

@@ -11,9 +11,9 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "soldiers/SoldierManager.h"
+#include "soldiers/draw/DrawReward.h"
 #include "soldiers/screens/CardSelection.h"
 #include "ui/kit/Dialog.h"
-#include "ui/shell/MenuManager.h"
 
 using namespace Engine;
 
@@ -68,7 +68,7 @@ void SoldierDetail::Start() {
     });
     toStoreWindow->onClick.Add(*this, [this] {
         Close();
-        Ui::MenuManager::Instance()->SwitchMainTab(MainTabType::Draw);
+        Store::Draw::DrawReward::Instance()->OpenList();
     });
     BaseAction::OnRefreshCoinState.Add(*this, [this] {
         if (IsOpen()) upgradeBtn.Show(*openUpgradeInfo);
