@@ -6,6 +6,8 @@
 #include "core/audio/Audio.h"
 #include "economy/AssetManager.h"
 #include "engine/base/Enum.h"
+#include "engine/platform/Time.h"
+#include "engine/render/View.h"
 #include "engine/widgets/Image.h"
 #include "soldiers/SoldierManager.h"
 #include "support/GameTest.h"
@@ -60,6 +62,16 @@ TEST_F(AssetTest, BalancesStopAtTheLargestInteger) {
     Assets().AddAssetAnim({}, AssetType::Diamond, "99999999999");
     EXPECT_EQ(Assets().Coin(), INT_MAX);
     EXPECT_EQ(Assets().Diamond(), INT_MAX);
+}
+
+TEST_F(AssetTest, ThePopupShowsAHoardWholeAndClosesAlsoWhileTimeStands) {
+    Engine::Time::SetScale(0);
+    Assets().GetRewardList(std::vector(40, RewardInfo::Of(AssetType::Coin, 5)));
+    Wait(8);
+    EXPECT_GT(Engine::View::ScreenRect(At("GetAssetAnim.list/#39")).min.y,
+              Engine::View::ScreenRect(At("GetAssetAnim.closeText")).max.y);
+    Do("tap GetAssetAnim.closeBtn\nwait 0.5");
+    EXPECT_FALSE(Shown("GetAssetAnim"));
 }
 
 TEST_F(AssetTest, ThePopupGrantsEachKindToItsOwnerAndReusesItsCells) {

@@ -95,6 +95,24 @@ TEST_F(RunFlowTest, EscapeOpensOneQuitDialogAndAgainAfterItClosed) {
     }
 }
 
+TEST_F(RunFlowTest, TheQuitDialogLiesOverAStory) {
+    Do("launch\ntap MainManager.startBtn\nwait 3\nkey Escape\nwait 1\ntap @QuitGameManager.CloseDetail\nwait "
+       "0.5");
+    EXPECT_FALSE(Shown("QuitGameManager.panel"));
+    EXPECT_TRUE(Shown("DialogueManager.dialoguePanel"));
+}
+
+TEST_F(RunFlowTest, ATalentThatIsDueDoesNotFollowThePlayerHome) {
+    StartBoard();
+    Game().AddExp(19.5f, false);
+    Fill({"###....###"});
+    Do("wait 0.1\nkey Down");
+    WaitUntil([&] { return Text("GameManager.zumbloLevelText") == "1"; }, 5);
+    Do("wait 0.4\ntap @GameManager.OpenPauseDetail\nwait 0.6\ntap @GameManager.GoHome\nwait 3");
+    EXPECT_FALSE(Shown("TalentManager.talentDetail"));
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
 TEST_F(RunFlowTest, ARelaxedPlayerWinsTheFirstLevel) {
     LaunchToHome();
     Do("tap MainManager.startBtn\nautoplay 600");

@@ -36,9 +36,11 @@ void GetAssetAnim::Bind(Binder& bind) {
     bind.Action("CloseAnim", &GetAssetAnim::CloseAnim);
 }
 
+void GetAssetAnim::OnLoaded() { listSize = list->Size(); }
+
 void GetAssetAnim::OnStart() {
     Utils::AutoGridLayoutSize(list->Require<GridLayout>(), list->Size().x);
-    Tweens::Rotate(*rays, -360, kRaysTurnTime).Ease(Ease::Linear).Loops(kForever);
+    Tweens::Rotate(*rays, -360, kRaysTurnTime).Ease(Ease::Linear).Loops(kForever).RealTime();
 }
 
 void GetAssetAnim::OpenAnim(const std::vector<Asset::RewardInfo>& rewards) {
@@ -51,10 +53,12 @@ void GetAssetAnim::OpenAnim(const std::vector<Asset::RewardInfo>& rewards) {
 
     motion.Kill();
     motion = Tweens::Sequence(*this)
+                 .RealTime()
                  .Insert(0, Tweens::Fade(*content, 1, kFadeTime))
                  .Insert(0, Tweens::ScaleX(*title, 1, kFadeTime).Ease(Ease::OutBack))
                  .OnStart([] { Audio::Play(Audio::AudioType::UpgradeEffect); })
                  .OnComplete([this] { closeBtn->interactable = true; });
+    MakeRoomFor(static_cast<int>(rewards.size()));
     ShowRows(*list, "Ui/RewardItem", static_cast<int>(rewards.size()), [&](Node& row, int index) {
         row.Require<Asset::RewardItem>().SetRewardItem(rewards[index]);
         Stamp(row, index);
@@ -66,7 +70,20 @@ void GetAssetAnim::CloseAnim() {
     closeBtn->interactable = false;
     content->takesTouches = false;
     motion.Kill();
-    motion = Tweens::Fade(*content, 0, kFadeTime).OnComplete([this] { GetNode().SetActive(false); });
+    motion =
+        Tweens::Fade(*content, 0, kFadeTime).RealTime().OnComplete([this] { GetNode().SetActive(false); });
+}
+
+void GetAssetAnim::MakeRoomFor(int count) {
+    const auto& grid = list->Require<GridLayout>();
+    const auto fits = [&](Vec2 room) {
+        const int columns = grid.ColumnsIn(room.x);
+        return grid.BlockSize(columns, (count + columns - 1) / columns).y <= room.y;
+    };
+    Vec2 room = listSize;
+    while (!fits(room)) room = room * (1 + (grid.cellSize.x + grid.spacing.x) / room.x);
+    list->SetSize(room);
+    list->SetScale(listSize.x / room.x);
 }
 
 void GetAssetAnim::Stamp(Node& row, int index) {

@@ -15,7 +15,7 @@ class Label;
 namespace Ui {
 
 // The popup that stamps received rewards onto the screen one by one, and can be closed once all are there.
-// It runs in game time, so whoever has paused the game resumes it before showing a reward.
+// It covers the screen, so it runs in real time: nothing that stops the game can keep it from closing.
 class GetAssetAnim : public Engine::Component {
 public:
     void Bind(Engine::Binder& bind) override;
@@ -25,7 +25,10 @@ public:
     void CloseAnim();
 
 private:
+    void OnLoaded() override;
     void OnStart() override;
+    // Shrinks the list, a column at a time, until that many rewards fit on the screen.
+    void MakeRoomFor(int count);
     void Stamp(Engine::Node& row, int index);
 
     Engine::Ref<Engine::CanvasGroup> content;
@@ -34,6 +37,8 @@ private:
     Engine::Ref<Engine::Node> list;
     Engine::Ref<Engine::Button> closeBtn;
     Engine::Ref<Engine::Label> closeText;
+    // As the template has it.
+    Engine::Vec2 listSize;
     Engine::Tween motion;
 };
 

@@ -136,6 +136,8 @@ void GameManager::DismissPauseDetail() {
 void GameManager::GoHome() {
     // The run stops here, so that it can't be lost, and its checkpoint with it, behind the transition.
     ExitGame();
+    // A talent picker that opened behind the transition would stop time on the home screen.
+    ZumbloManager::Instance()->CancelSelectSkill();
     DismissPauseDetail();
     IsPauseGame(false);
     Main::MainManager::Instance()->GotoMain();

@@ -1,13 +1,11 @@
 #include "ui/kit/Dialog.h"
 
-#include "core/audio/Audio.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
-#include "ui/kit/DialogMotion.h"
 #include "ui/shell/MenuManager.h"
 
 using namespace Engine;
@@ -32,10 +30,11 @@ void Dialog::Open(Callback onOpened) {
     if (isOpen) return;
     isOpen = true;
     openCallback = std::move(onOpened);
-    Audio::Play(Audio::AudioType::Click);
     GetNode().Require<Canvas>().BringToFront();
     SetShielded(false);
-    PlayOpening();
+    // A list panel keeps its motion, and closes by playing it backwards.
+    if (kind != Kind::ListPanel || !motion) BuildOpening();
+    MenuManager::PlayForwardDetailAnim(motion);
     SetShown(true);
 }
 
@@ -47,28 +46,24 @@ void Dialog::Close(Callback onClosed) {
     SetShielded(true);
     if (kind == Kind::ListPanel) return motion.PlayBackwards();
 
-    Audio::Play(Audio::AudioType::Click);
     motion.Kill();
     motion = Tweens::Sequence(*this).RealTime().OnComplete([this] { FinishClosing(); });
-    DialogMotion::FadeOut(motion, GetNode());
+    MenuManager::PlayBackwardsDetailAnim(GetNode(), motion);
 }
 
-void Dialog::PlayOpening() {
-    // A list panel keeps its motion, and closes by playing it backwards.
-    if (kind == Kind::ListPanel && motion) return motion.PlayForward();
-
+void Dialog::BuildOpening() {
     motion.Kill();
-    motion = Tweens::Sequence(*this).RealTime().OnComplete([this] {
+    motion = Tweens::Sequence(*this).RealTime().Paused().OnComplete([this] {
         if (const Callback call = std::exchange(openCallback, {})) call();
     });
     switch (kind) {
         case Kind::Standard:
-            return DialogMotion::Standard(motion, GetNode(), restPosition);
+            return MenuManager::OpenDetailAnim(GetNode(), motion, restPosition);
         case Kind::Page:
-            return DialogMotion::Page(motion, GetNode(), restPosition);
+            return MenuManager::OpenFullScreenAnim(GetNode(), motion, restPosition);
         case Kind::ListPanel:
             motion.KeepAlive().OnRewind([this] { FinishClosing(); });
-            return DialogMotion::ListPanel(motion, GetNode(), restPosition);
+            return MenuManager::OpenListAnim(GetNode(), motion, restPosition);
     }
 }
 

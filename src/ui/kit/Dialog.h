@@ -31,7 +31,7 @@ private:
     void OnEnable() override { RefreshCount(); }
     void OnDisable() override { RefreshCount(); }
 
-    void PlayOpening();
+    void BuildOpening();
     void SetShown(bool shown);
     void SetShielded(bool isShielded);
     void RefreshCount();

@@ -37,6 +37,19 @@ public:
     bool IsInTransition() const;
     void PlayClickSound();
 
+    // The motions of dialogs, which `Ui::Dialog` plays for its owner. An opening puts the children of `root`
+    // where they begin and adds their moves to an empty sequence; `rest` is where "Content" ends.
+    // Hops up over a dimmer, with a little wobble.
+    static void OpenDetailAnim(Engine::Node& root, const Engine::Tween& sequence, Engine::Vec2 rest);
+    // Slides up over a solid backdrop.
+    static void OpenFullScreenAnim(Engine::Node& root, const Engine::Tween& sequence, Engine::Vec2 rest);
+    // Rises by half its height, while "PrevBtn" and "NextBtn", if it has them, come in from the sides.
+    static void OpenListAnim(Engine::Node& root, const Engine::Tween& sequence, Engine::Vec2 rest);
+    // Plays an opening, with the click.
+    static void PlayForwardDetailAnim(const Engine::Tween& sequence);
+    // Fades a dialog or a page out by an empty sequence, with the click.
+    static void PlayBackwardsDetailAnim(Engine::Node& root, const Engine::Tween& sequence);
+
     // Counts a dialog as opened or closed. `Ui::Dialog` does this for its owner.
     void HandleHomeMenu(bool isHide);
     int OpenDetailCount() const { return openDetailCount; }

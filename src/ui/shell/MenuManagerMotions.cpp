@@ -1,12 +1,14 @@
-#include "ui/kit/DialogMotion.h"
+// The motions that all dialogs share.
 
+#include "core/audio/Audio.h"
 #include "engine/motion/Tweens.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "ui/shell/MenuManager.h"
 
 using namespace Engine;
 
-namespace Ui::DialogMotion {
+namespace Ui {
 namespace {
 
 constexpr float kDimmerAlpha = 0.8f;
@@ -37,7 +39,7 @@ void BringInArrow(const Tween& sequence, Node* arrow, float offset) {
 
 }  // namespace
 
-void Standard(const Tween& sequence, Node& root, Vec2 rest) {
+void MenuManager::OpenDetailAnim(Node& root, const Tween& sequence, Vec2 rest) {
     Node& content = root.At("Content");
     content.SetAnchoredPosition(rest - Vec2{0, kHopDepth});
     content.SetRotation(0);
@@ -49,12 +51,12 @@ void Standard(const Tween& sequence, Node& root, Vec2 rest) {
         .Insert(0.35f, Tweens::Rotate(content, 0, 0.35f).Ease(Ease::InSine));
 }
 
-void Page(const Tween& sequence, Node& root, Vec2 rest) {
+void MenuManager::OpenFullScreenAnim(Node& root, const Tween& sequence, Vec2 rest) {
     Fade(sequence, root, 1, 1, kSlideTime);
     SlideIn(sequence, root.At("Content"), rest, {0, -kPageDepth});
 }
 
-void ListPanel(const Tween& sequence, Node& root, Vec2 rest) {
+void MenuManager::OpenListAnim(Node& root, const Tween& sequence, Vec2 rest) {
     Node& content = root.At("Content");
     sequence.Insert(0, Tweens::Fade(content.Require<CanvasGroup>(), 1, kSlideTime));
     SlideIn(sequence, content, rest, {0, -content.Size().y / 2});
@@ -62,6 +64,14 @@ void ListPanel(const Tween& sequence, Node& root, Vec2 rest) {
     BringInArrow(sequence, root.Find("NextBtn"), kArrowTravel);
 }
 
-void FadeOut(const Tween& sequence, Node& root) { Fade(sequence, root, 0, 0, kFadeOutTime); }
+void MenuManager::PlayForwardDetailAnim(const Tween& sequence) {
+    Audio::Play(Audio::AudioType::Click);
+    sequence.PlayForward();
+}
 
-}  // namespace Ui::DialogMotion
+void MenuManager::PlayBackwardsDetailAnim(Node& root, const Tween& sequence) {
+    Audio::Play(Audio::AudioType::Click);
+    Fade(sequence, root, 0, 0, kFadeOutTime);
+}
+
+}  // namespace Ui
