@@ -7,7 +7,8 @@ using EconomyJourneyTest = GameTest;
 
 constexpr char kOpenEnergy[] = "tap @EnergyManager.OpenBuyEnergyDetail\nwait 1";
 constexpr char kCloseRewards[] = "wait 1.5\ntap GetAssetAnim.closeBtn\nwait 0.5";
-constexpr char kOpenBonuses[] = "tap @MoreController.OpenMoreDetail\nwait 0.3\ntap @AdsManager.OpenAdsRewardDetail\nwait 1";
+constexpr char kOpenBonuses[] =
+    "tap @MoreController.OpenMoreDetail\nwait 0.3\ntap @AdsManager.OpenAdsRewardDetail\nwait 1";
 
 TEST_F(EconomyJourneyTest, EnergyABonusRewardANameAndAnAvatarAreAllKept) {
     Do("set int CompletedGuide 1\nset int Energy 3\nset int AssetDiamond 70\nlaunch\nwait 1");

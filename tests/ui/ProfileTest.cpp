@@ -17,7 +17,8 @@ protected:
 
 TEST_F(ProfileTest, AGrantRaisesTheLevelByOneAtMost) {
     Launch();
-    EXPECT_THAT(Get("UserData"), testing::ContainsRegex(R"("level":1,"exp":0,"userName":"Player[0-9]{2,3}")"));
+    EXPECT_THAT(Get("UserData"),
+                testing::ContainsRegex(R"("level":1,"exp":0,"userName":"Player[0-9]{2,3}")"));
     for (const auto& [exp, saved] : {std::pair{399, R"("level":1,"exp":399)"},
                                      {801, R"("level":2,"exp":800)"},
                                      {1, R"("level":3,"exp":101)"}}) {
@@ -43,7 +44,8 @@ TEST_F(ProfileTest, ANameHasTwoToNineUnitsAndTheFourthChangeCostsDiamonds) {
                                                 {"<size=9>é", "<size=9>é", "19"},
                                                 {"勇者", "勇者", "9"},
                                                 {"Poor", "勇者", "9"}}) {
-        Do("tap @UserManager.OpenChangeUserNameDetail\nwait 1\ntap UserManager.changeUserName\ntype " + typed);
+        Do("tap @UserManager.OpenChangeUserNameDetail\nwait 1\ntap UserManager.changeUserName\ntype " +
+           typed);
         Do("tap UserManager.changeUserNameDetail/Content/ChangeBtn\nwait 0.3");
         EXPECT_EQ(Text("UserManager.detailUserName"), name);
         EXPECT_EQ(Get("AssetDiamond"), diamonds);

@@ -2,11 +2,11 @@
 
 #include "core/audio/Audio.h"
 #include "core/utils/ViewUtils.h"
+#include "engine/render/Atlas.h"
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
-#include "engine/render/Atlas.h"
 #include "ui/kit/RowList.h"
 
 using namespace Engine;

@@ -12,8 +12,8 @@ struct Sprite;
 
 namespace User {
 
-// The profile dialog's grid of avatars. It marks the one that is worn and the one that is picked, previews the
-// pick, and offers the confirm button while the two differ. A pick outlasts the dialog's closing.
+// The profile dialog's grid of avatars. It marks the one that is worn and the one that is picked, previews
+// the pick, and offers the confirm button while the two differ. A pick outlasts the dialog's closing.
 class AvatarPicker : public Engine::Object {
 public:
     void Bind(Engine::Binder& bind);
