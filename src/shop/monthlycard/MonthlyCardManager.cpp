@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BaseAction.h"
 #include "engine/records/Table.h"
 #include "engine/scene/Binder.h"
 #include "shop/monthlycard/MonthlyCardData.h"
@@ -15,6 +16,7 @@ namespace Store::MonthlyCard {
 
 void MonthlyCardManager::Bind(Binder& bind) {
     bind.Field("monthlyCardData", monthlyCardData);
+    bind.Field("entrance", entrance);
     bind.Field("entranceTip", entranceTip);
     bind.Field("detail", detail);
     bind.Field("info", info);
@@ -25,19 +27,27 @@ void MonthlyCardManager::Bind(Binder& bind) {
 void MonthlyCardManager::Init() {
     const auto& cards = Data().vipInfos;
     const int count = std::min(static_cast<int>(cards.size()), info->ChildCount());
-    for (int index = 0; index < count; ++index) info->Child(index).Require<MonthlyCardItem>().Init(cards[index]);
+    for (int index = 0; index < count; ++index)
+        info->Child(index).Require<MonthlyCardItem>().Init(cards[index]);
 }
 
-const MonthlyCardData& MonthlyCardManager::Data() const { return LoadTable<MonthlyCardData>(monthlyCardData); }
+const MonthlyCardData& MonthlyCardManager::Data() const {
+    return LoadTable<MonthlyCardData>(monthlyCardData);
+}
 
-void MonthlyCardManager::OnStart() { entranceTip->SetCount(1); }
+void MonthlyCardManager::OnStart() { ShowEntranceTip(true); }
 
 void MonthlyCardManager::OpenDetail() {
     if (detail->IsOpen()) return;
     detail->Open();
-    entranceTip->SetCount(0);
+    ShowEntranceTip(false);
 }
 
 void MonthlyCardManager::CloseDetail() { detail->Close(); }
+
+void MonthlyCardManager::ShowEntranceTip(bool isShown) {
+    entranceTip->SetCount(isShown ? 1 : 0);
+    BaseAction::MoreState(entrance->Id(), isShown);
+}
 
 }  // namespace Store::MonthlyCard

@@ -13,8 +13,8 @@ namespace Store::MonthlyCard {
 
 struct MonthlyCardData;
 
-// The two monthly cards. Each gives its daily rewards once a local calendar day. The entrance's red dot shows
-// at every launch until the cards are first looked at.
+// The two monthly cards. Each gives its daily rewards once a local calendar day. The entrance, in the more
+// menu, shows its red dot at every launch until the cards are first looked at.
 class MonthlyCardManager : public Singleton<MonthlyCardManager> {
 public:
     void Bind(Engine::Binder& bind) override;
@@ -28,8 +28,10 @@ public:
 
 private:
     void OnStart() override;
+    void ShowEntranceTip(bool isShown);
 
     std::string monthlyCardData;
+    Engine::Ref<Engine::Node> entrance;
     Engine::Ref<Ui::RedDot> entranceTip;
     Engine::Ref<Ui::Dialog> detail;
     Engine::Ref<Engine::Node> info;

@@ -70,8 +70,8 @@ void PiggyBank::OnStart() {
     getMoreText->SetParameter("open", openNum);
     RefreshProgress();
     RefreshMainProgress();
-    Manager::GlobalManager::Instance()->timeUpdateActionPerRealSec.Add(*this,
-                                                                      [this] { ShowAddDiamondAnimWhenSeen(); });
+    Manager::GlobalManager::Instance()->timeUpdateActionPerRealSec.Add(
+        *this, [this] { ShowAddDiamondAnimWhenSeen(); });
 }
 
 void PiggyBank::OnDestroy() {
@@ -124,10 +124,8 @@ void PiggyBank::RefreshProgress() {
         getMoreTip->SetActive(false);
         lightIcon->SetActive(true);
         lightIcon->SetRotation(0);
-        lightTween = Tweens::Rotate(*lightIcon, -360, kLightTurnSeconds)
-                         .Ease(Ease::Linear)
-                         .Loops(kForever)
-                         .RealTime();
+        lightTween =
+            Tweens::Rotate(*lightIcon, -360, kLightTurnSeconds).Ease(Ease::Linear).Loops(kForever).RealTime();
         piggyTween = Tweens::ScaleY(*piggyIcon, kPigBreathScale, kPigBreathSeconds)
                          .Loops(kForever, LoopType::Yoyo)
                          .RealTime();
@@ -177,9 +175,7 @@ void PiggyBank::OpenDetail() { detail->Open(); }
 
 void PiggyBank::CloseDetail() { detail->Close(); }
 
-void PiggyBank::LoadData() {
-    savedDiamond = std::max(GameData::LoadInt(Key::PiggyBank).value_or(0), 0);
-}
+void PiggyBank::LoadData() { savedDiamond = std::max(GameData::LoadInt(Key::PiggyBank).value_or(0), 0); }
 
 void PiggyBank::SaveData() const { GameData::SaveInt(Key::PiggyBank, savedDiamond); }
 
