@@ -47,7 +47,7 @@ void FirstRechargeManager::OnStart() {
 
 void FirstRechargeManager::Init() {
     const auto& days = EveryDay::EveryDayManager::Instance()->DailyRechargeBaseData().data;
-    if (days.empty()) throw std::logic_error("首充奖励没有配置");
+    if (days.empty()) throw std::logic_error("the daily recharge table has no days");
     baseData = &days.front();
     BaseAction::firstRechargeAction.Add(*this, [this] { ReceiveDone(); });
     BaseAction::dailyRechargeAction.Add(*this, [this](std::int64_t today) { PayListener(today); });

@@ -55,7 +55,6 @@ void PiggyBank::Bind(Binder& bind) {
     bind.Field("addDiamondText", addDiamondText);
     bind.Action("OpenDetail", &PiggyBank::OpenDetail);
     bind.Action("CloseDetail", &PiggyBank::CloseDetail);
-    bind.Action("Take", &PiggyBank::Take);
 }
 
 void PiggyBank::OnCreate() {
