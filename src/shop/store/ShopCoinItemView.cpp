@@ -18,6 +18,7 @@ void ShopCoinItemView::Bind(Binder& bind) {
     bind.Field("buyBtn", buyBtn);
     bind.Field("costTv", costTv);
     bind.Field("done", done);
+    bind.Field("countdown", countdown);
     bind.Field("countdownTv", countdownTv);
     bind.Field("tip", tip);
 }
@@ -70,7 +71,7 @@ void ShopCoinItemView::Grant() {
 
 void ShopCoinItemView::ShowWait(float seconds) {
     buyBtn->GetNode().SetActive(false);
-    countdownTv->GetNode().SetActive(true);
+    countdown->SetActive(true);
     receiveTime.Start(
         seconds, [this](float left) { countdownTv->SetText(Utils::FormatMinutesTime(left)); },
         [this] { ShowReady(); });
@@ -79,14 +80,14 @@ void ShopCoinItemView::ShowWait(float seconds) {
 void ShopCoinItemView::ShowReady() {
     isReady = true;
     buyBtn->GetNode().SetActive(true);
-    countdownTv->GetNode().SetActive(false);
+    countdown->SetActive(false);
     tip->SetActive(true);
     StoreManager::Instance()->SetMainTabTip(1);
 }
 
 void ShopCoinItemView::ShowDone() {
     buyBtn->GetNode().SetActive(false);
-    countdownTv->GetNode().SetActive(false);
+    countdown->SetActive(false);
     done->SetActive(true);
 }
 

@@ -37,6 +37,7 @@ private:
     Engine::Ref<Engine::Button> buyBtn;
     Engine::Ref<Engine::Label> costTv;
     Engine::Ref<Engine::Node> done;
+    Engine::Ref<Engine::Node> countdown;
     Engine::Ref<Engine::Label> countdownTv;
     Engine::Ref<Engine::Node> tip;
 

@@ -23,6 +23,7 @@ void ShopDiamondItemView::Bind(Binder& bind) {
     bind.Field("adBtn", adBtn);
     bind.Field("payBtn", payBtn);
     bind.Field("countdown", countdown);
+    bind.Field("countdownText", countdownText);
     bind.Field("firstRecharge", firstRecharge);
     bind.Field("firstRechargeNumText", firstRechargeNumText);
     bind.Field("adsContent", adsContent);
@@ -73,11 +74,11 @@ void ShopDiamondItemView::RefreshRewardCount() {
     const float wait = isUsedUp ? 0 : freeRewardState.WaitLeft(FreeRewardCountdown);
     adBtn->GetNode().SetActive(!isUsedUp && wait <= 0);
     done->SetActive(isUsedUp);
-    countdown->GetNode().SetActive(wait > 0);
+    countdown->SetActive(wait > 0);
     tip->SetActive(!isUsedUp && wait <= 0);
     if (wait <= 0) return receiveTime.Stop();
     receiveTime.Start(
-        wait, [this](float left) { countdown->SetText(Utils::FormatMinutesTime(left)); },
+        wait, [this](float left) { countdownText->SetText(Utils::FormatMinutesTime(left)); },
         [this] { ShowReady(); });
 }
 
@@ -88,7 +89,7 @@ void ShopDiamondItemView::SetRemainingAdCountText() {
 
 void ShopDiamondItemView::ShowReady() {
     adBtn->GetNode().SetActive(true);
-    countdown->GetNode().SetActive(false);
+    countdown->SetActive(false);
     tip->SetActive(true);
     if (!isDialog) StoreManager::Instance()->SetMainTabTip(1);
 }

@@ -51,7 +51,8 @@ private:
     Engine::Ref<Engine::Label> countTv;
     Engine::Ref<Engine::Button> adBtn;
     Engine::Ref<Engine::Button> payBtn;
-    Engine::Ref<Engine::Label> countdown;
+    Engine::Ref<Engine::Node> countdown;
+    Engine::Ref<Engine::Label> countdownText;
     Engine::Ref<Engine::Node> firstRecharge;
     Engine::Ref<Engine::Label> firstRechargeNumText;
     Engine::Ref<Engine::Node> adsContent;

@@ -1,6 +1,7 @@
 #include "shop/store/special/EveryDaySpecial.h"
 
 #include "core/amount/CoinUnit.h"
+#include "core/save/Key.h"
 #include "core/save/SavedRecord.h"
 #include "core/utils/RandomSequence.h"
 #include "core/utils/TimeUtils.h"
@@ -18,8 +19,6 @@ using namespace Engine;
 namespace Store::Special {
 
 namespace {
-
-constexpr char kStateKey[] = "EveryDaySpecial";
 
 float IconScale(AssetType type) {
     switch (type) {
@@ -52,7 +51,7 @@ void EveryDaySpecial::Bind(Binder& bind) {
 void EveryDaySpecial::OnCreate() {
     data = LoadTable<SpecialData>(specialTable);
     const auto saved = GameData::LoadRecord<EveryDaySpecialState>(
-        kStateKey,
+        Key::EveryDaySpecial,
         [](const EveryDaySpecialState& saved) { return std::ssize(saved.currentSpecials) == kSlots; });
     if (saved) {
         state = *saved;
@@ -169,6 +168,6 @@ void EveryDaySpecial::Buy(int slot) {
                                    : assets->AssetConsumptionDiamond(info->cost, grant);
 }
 
-void EveryDaySpecial::Save() const { GameData::SaveRecord(kStateKey, state); }
+void EveryDaySpecial::Save() const { GameData::SaveRecord(Key::EveryDaySpecial, state); }
 
 }  // namespace Store::Special
