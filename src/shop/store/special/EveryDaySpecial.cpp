@@ -1,11 +1,13 @@
 #include "shop/store/special/EveryDaySpecial.h"
 
 #include "core/amount/CoinUnit.h"
+#include "core/audio/Audio.h"
 #include "core/save/Key.h"
 #include "core/save/SavedRecord.h"
 #include "core/utils/RandomSequence.h"
 #include "core/utils/TimeUtils.h"
 #include "economy/AssetManager.h"
+#include "engine/motion/Tweens.h"
 #include "engine/records/Table.h"
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Button.h"
@@ -77,6 +79,7 @@ void EveryDaySpecial::StartMidnightCountdown() {
             ShowRefreshCost();
             RefreshEveryDaySpecialCommodityInfo();
             RefreshEveryDaySpecialCommodityItem();
+            PopCells();
             StartMidnightCountdown();
         });
 }
@@ -89,6 +92,7 @@ void EveryDaySpecial::Refresh() {
     const auto redraw = [this] {
         RefreshEveryDaySpecialCommodityInfo();
         RefreshEveryDaySpecialCommodityItem();
+        PopCells();
     };
     if (state.count > 0) {
         Asset::AssetManager::Instance()->AssetConsumptionDiamond(RefreshEveryDaySpecialDiamond, redraw);
@@ -166,6 +170,17 @@ void EveryDaySpecial::Buy(int slot) {
     };
     info->buyType == BuyType::Coin ? assets->AssetConsumptionCoin(info->cost, grant)
                                    : assets->AssetConsumptionDiamond(info->cost, grant);
+}
+
+void EveryDaySpecial::PopCells() {
+    constexpr float kSeconds = 0.35f;
+    Audio::Play(Audio::AudioType::Swipe);
+    for (int slot = 0; slot < content->ChildCount(); ++slot) {
+        Node& cell = content->Child(slot);
+        Tweens::Kill(cell);
+        cell.SetScale(1);
+        Tweens::PunchScale(cell, {0.12f, 0.12f}, kSeconds).RealTime();
+    }
 }
 
 void EveryDaySpecial::Save() const { GameData::SaveRecord(Key::EveryDaySpecial, state); }

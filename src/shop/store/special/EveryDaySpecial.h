@@ -34,6 +34,8 @@ private:
     void RefreshEveryDaySpecialCommodityItem();
     void ShowCell(Engine::Node& cell, int slot, const SpecialInfo& info);
     void ShowRefreshCost();
+    // Shows and sounds that the six offers are new.
+    void PopCells();
     void StartMidnightCountdown();
     void Save() const;
 
