@@ -22,9 +22,6 @@ public:
     // Once in a launch. The cell keeps a pointer to the offer.
     void Init(const CommodityInfo& info);
 
-    int RemainingCount() const { return remainingCount; }
-    bool IsReady() const { return isReady; }
-
 private:
     void InitFree();
     void Claim();

@@ -32,20 +32,17 @@ void ShopDiamondItemView::Bind(Binder& bind) {
     bind.Field("tip", tip);
 }
 
-void ShopDiamondItemView::OnCreate() {
-    adBtn->onClick.Add(*this, [this] {
-        // A second press before the first is answered finds the offer taken.
-        if (IsReady()) Ads::AdsManager::Instance()->ShowRewardedAd([this] { Claim(); });
-    });
-    payBtn->onClick.Add(*this, [this] { StoreManager::Instance()->TakeDiamondPack(*data); });
-}
-
 void ShopDiamondItemView::Init(const CommodityInfo& d, bool isD) {
     data = &d;
     isDialog = isD;
     numTv->SetText("x" + Utils::CoinUnit(d.contentNum, false));
     adsContent->SetActive(d.buyType == BuyType::Ad);
     payContent->SetActive(d.buyType == BuyType::Direct);
+    adBtn->onClick.Add(*this, [this] {
+        // A second press before the first is answered finds the offer taken.
+        if (IsReady()) Ads::AdsManager::Instance()->ShowRewardedAd([this] { Claim(); });
+    });
+    payBtn->onClick.Add(*this, [this] { StoreManager::Instance()->TakeDiamondPack(*data); });
     if (d.buyType == BuyType::Ad) InitAdState();
     if (d.buyType == BuyType::Direct) InitDirectState();
 }

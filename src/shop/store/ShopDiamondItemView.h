@@ -32,11 +32,8 @@ public:
 
     const CommodityInfo& Data() const { return *data; }
     bool IsReady() const;
-    bool IsFirst() const { return isFirst; }
 
 private:
-    void OnCreate() override;
-
     void InitAdState();
     void InitDirectState();
     void RefreshAdCountdown(bool afterClaim);

@@ -45,8 +45,6 @@ public:
     // Folds the bars at the top of the page away, or back.
     void TelescopicContent();
 
-    const StoreData& Catalogue() const { return storeData; }
-
 private:
     void OnCreate() override;
     void OnStart() override;
