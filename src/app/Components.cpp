@@ -14,6 +14,7 @@ const Engine::Registry& Components() {
         RegisterDraw(all);
         RegisterEvents(all);
         RegisterPremium(all);
+        RegisterShop(all);
         RegisterCampaign(all);
         RegisterRun(all);
         RegisterBattle(all);
