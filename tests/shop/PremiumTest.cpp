@@ -64,9 +64,9 @@ protected:
         EXPECT_FALSE(Shown(kFirstClaim));
         EXPECT_FALSE(Shown(kFirstTip));
         TapAndSettle(kFirstGo);
-        ASSERT_TRUE(EveryDayManager::Instance()->IsOpenDetail()) << "the way to the offers taken with Take";
-        Claim("EveryDayDialogView.newcomerPackContent/#2/Buttons/BuyBtn");
-        TapAndSettle("@EveryDayManager.ClosePackDialog");
+        ASSERT_TRUE(Shown("StoreManager.diamondDialogContent")) << "the way to the diamond packs";
+        Claim("StoreManager.diamondDialogContent/#1/Pay/BuyBtn");
+        TapAndSettle("@StoreManager.CloseDiamondDialog");
         EXPECT_TRUE(Shown(kFirstTip)) << "without a restart";
         OpenGift();
         EXPECT_TRUE(Shown(kFirstClaim));

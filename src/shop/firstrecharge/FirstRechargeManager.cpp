@@ -11,6 +11,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "shop/everyday/EveryDayManager.h"
+#include "shop/store/StoreManager.h"
 #include "ui/kit/Dialog.h"
 #include "ui/kit/RedDot.h"
 
@@ -92,9 +93,8 @@ void FirstRechargeManager::ReceiveDone() {
 }
 
 void FirstRechargeManager::GotoRecharge() {
-    // The offers taken with "Take" are in the daily offers.
     CloseDetail();
-    EveryDay::EveryDayManager::Instance()->ShowPackDialog();
+    StoreManager::Instance()->OpenDiamondDialog();
 }
 
 void FirstRechargeManager::OpenDetail() {
