@@ -13,6 +13,7 @@ const Engine::Registry& Components() {
         RegisterSoldiers(all);
         RegisterDraw(all);
         RegisterEvents(all);
+        RegisterDaily(all);
         RegisterCampaign(all);
         RegisterRun(all);
         RegisterBattle(all);

@@ -17,6 +17,7 @@ void RegisterSoldiers(Engine::Registry& registry);
 void RegisterDraw(Engine::Registry& registry);
 void RegisterWorks(Engine::Registry& registry);
 void RegisterEvents(Engine::Registry& registry);
+void RegisterDaily(Engine::Registry& registry);
 void RegisterCampaign(Engine::Registry& registry);
 void RegisterRun(Engine::Registry& registry);
 void RegisterBattle(Engine::Registry& registry);
