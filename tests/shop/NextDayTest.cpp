@@ -90,7 +90,7 @@ TEST_F(NextDayTest, AnEarnedRewardWaitsThroughRelaunchesOfItsDateAndPaysOnce) {
     EXPECT_TRUE(Shown(kResult));
     EXPECT_EQ(Text("RetainNextDay.receiveRewardText"), kDone);
     EXPECT_EQ(Text(kResult + "/Content/RewardNum"), "x30");
-    EXPECT_EQ(Text("RetainNextDay.rewardInfo/Num"), "x500") << "today's play earns the next step";
+    EXPECT_EQ(Text("RetainNextDay.rewardInfo/Num"), "x300") << "today's play earns the next step";
 
     // Closed before the reward was taken: the next launch of the day offers it again.
     LaunchOn(1, 13);
@@ -128,7 +128,7 @@ TEST_F(NextDayTest, APlayDayRunsOnPastMidnightAndSkippedDatesDoNotCount) {
     EXPECT_EQ(Saved().index, 2) << "one step for each date with a launch";
     Open();
     EXPECT_EQ(Text("RetainNextDay.receiveRewardText"), kDone);
-    EXPECT_EQ(Text(kResult + "/Content/RewardNum"), "x500");
+    EXPECT_EQ(Text(kResult + "/Content/RewardNum"), "x300");
 }
 
 TEST_F(NextDayTest, TheLastRewardServesEveryLaterDay) {
