@@ -140,4 +140,14 @@ TEST_F(NextDayTest, TheLastRewardServesEveryLaterDay) {
     EXPECT_EQ(Take(), 40);
 }
 
+TEST_F(NextDayTest, ADamagedRecordIsKeptAsideAndCountingStartsAfresh) {
+    Do(R"(set text NextDayRetain {"today":"soon","duration":900,"index":3})");
+    LaunchOn(1);
+    EXPECT_THAT(TakeProblems(), testing::HasSubstr("NextDayRetain"));
+    EXPECT_THAT(Get("Rescue/NextDayRetain"), testing::HasSubstr("soon"));
+    Wait(15);
+    EXPECT_EQ(Saved().duration, 15);
+    EXPECT_EQ(Saved().index, 0);
+}
+
 }  // namespace

@@ -153,4 +153,16 @@ TEST_F(SignInTest, MidnightOpensTheClaimWhateverTheUniversalDate) {
     EXPECT_FALSE(IsLit("SignInManager.countdown"));
 }
 
+TEST_F(SignInTest, ADamagedRecordIsKeptAsideAndTheCycleStartsAgain) {
+    Do(R"(set text DailySignIn {"signInTime":"yesterday","cumulativeNum":4})");
+    LaunchOn(1);
+    EXPECT_THAT(TakeProblems(), HasSubstr("DailySignIn"));
+    EXPECT_THAT(Get("Rescue/DailySignIn"), HasSubstr("yesterday"));
+    Tap("SaveNoticeDialog.dialog/Content/OkBtn");
+    Wait(1);
+    OpenFromEntrance();
+    EXPECT_TRUE(IsClaimable(1));
+    EXPECT_EQ(Claim(1), Gift(1));
+}
+
 }  // namespace
