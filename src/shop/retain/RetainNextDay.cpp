@@ -131,6 +131,8 @@ void RetainNextDay::OpenReward() {
     isTaking = false;
 
     receiveRewardText->SetTerm(isDoneNextDay ? "retain/reward//Done" : "retain/reward/Undone");
+    content.At("Earned").SetActive(isDoneNextDay);
+    content.At("Missed").SetActive(!isDoneNextDay);
     const Asset::RewardInfo& reward = RewardAt(data.index - 1);
     content.At<Image>("RewardIcon").sprite = Asset::AssetManager::Instance()->GetAssetIcon(reward).icon;
     content.At<Label>("RewardNum").SetText("x" + std::to_string(reward.rewardNum));
