@@ -15,6 +15,7 @@ const Engine::Registry& Components() {
         RegisterEvents(all);
         RegisterPremium(all);
         RegisterShop(all);
+        RegisterDaily(all);
         RegisterCampaign(all);
         RegisterRun(all);
         RegisterBattle(all);

@@ -19,6 +19,7 @@ void RegisterWorks(Engine::Registry& registry);
 void RegisterEvents(Engine::Registry& registry);
 void RegisterPremium(Engine::Registry& registry);
 void RegisterShop(Engine::Registry& registry);
+void RegisterDaily(Engine::Registry& registry);
 void RegisterCampaign(Engine::Registry& registry);
 void RegisterRun(Engine::Registry& registry);
 void RegisterBattle(Engine::Registry& registry);
