@@ -8,6 +8,7 @@
 #include "shop/monthlycard/MonthlyCardData.h"
 #include "shop/monthlycard/MonthlyCardManager.h"
 #include "shop/piggy/PiggyBank.h"
+#include "ui/home/MoreController.h"
 
 using Store::PiggyBank;
 using Store::EveryDay::EveryDayManager;
@@ -22,7 +23,6 @@ const std::string kFirstGo = "FirstRechargeManager.gotoRechargeBtn";
 const std::string kFirstClaim = "FirstRechargeManager.receiveRewardBtn";
 const std::string kCardsTip = "MonthlyCardManager.entranceTip";
 const std::string kCards = "MonthlyCardManager.info/";
-const std::string kMoreTip = "MoreController.tipIcon";
 
 class PremiumTest : public EventsFixture {
 protected:
@@ -82,6 +82,10 @@ protected:
     void OpenGift() {
         Tap("@FirstRechargeManager.OpenDetail");
         Wait(2);
+    }
+    // Other entries light the same badge; this asks only for the cards' share.
+    bool CardsLightMore() {
+        return At<Main::MoreController>("MoreController").IsTip(At("MonthlyCardManager.entrance"));
     }
     void OpenCards() {
         Tap("@MoreController.OpenMoreDetail");
@@ -176,9 +180,9 @@ TEST_F(PremiumTest, TheFirstGiftClaimedOnItsRechargeCardLeavesThePanel) {
 TEST_F(PremiumTest, EachMonthlyCardPaysOnceALocalDayWhateverTheClockDoes) {
     utcOffsetHours = -5;
     LaunchOnDay(1, 23, 50);
-    EXPECT_TRUE(Shown(kMoreTip));
+    EXPECT_TRUE(CardsLightMore());
     OpenCards();
-    EXPECT_FALSE(Shown(kMoreTip));
+    EXPECT_FALSE(CardsLightMore());
     EXPECT_FALSE(At(kCardsTip).IsActive());
     EXPECT_EQ(CardStates(), "CC") << "a new player may claim both";
     EXPECT_EQ(ClaimDiamonds(kCards + "#0/Daily/ReceiveBtn"), DiamondsIn(Card(0).dailyRewards));
@@ -201,7 +205,7 @@ TEST_F(PremiumTest, EachMonthlyCardPaysOnceALocalDayWhateverTheClockDoes) {
     };
     for (const auto& launch : launches) {
         LaunchOnDay(launch.day, launch.hour);
-        EXPECT_TRUE(Shown(kMoreTip)) << "the dot shows at every launch";
+        EXPECT_TRUE(CardsLightMore()) << "the dot shows at every launch";
         OpenCards();
         if (launch.day == 2 && launch.hour == 12) {
             ClaimDiamonds(kCards + "#0/Daily/ReceiveBtn");

@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "shop/signin/SignInData.h"
 #include "support/GameTest.h"
+#include "ui/home/MoreController.h"
 #include "ui/shell/MenuManager.h"
 
 using testing::HasSubstr;
@@ -16,7 +17,6 @@ namespace {
 const std::string kDialog = "SignInManager.signInDetail";
 const std::string kList = "SignInManager.signInDetail/Content/List/";
 const std::string kEntrance = "/Main/Home/Pages/Main/RightMenu/More/Content/SignIn";
-const std::string kMoreTip = "/Main/Home/Pages/Main/RightMenu/More/Tip";
 
 struct Holdings {
     int coins = 0;
@@ -69,6 +69,11 @@ protected:
         return {after.coins - before.coins, after.diamonds - before.diamonds};
     }
     bool IsLit(const std::string& target) { return At(target).IsActive(); }
+    // Other entries light the same badge; this asks only for the sign-in's share.
+    bool LightsMore() {
+        const bool exists = ErrorOf("tree " + kEntrance).empty();
+        return exists && At<Main::MoreController>("MoreController").IsTip(At(kEntrance));
+    }
     bool IsClaimable(int day) { return At<Engine::Button>(fmt::format("{}#{}", kList, day - 1)).IsEnabled(); }
     bool IsDone(int day) { return Shown(fmt::format("{}#{}/Done", kList, day - 1)); }
     std::string Saved() { return Get("DailySignIn"); }
@@ -80,14 +85,14 @@ TEST_F(SignInTest, SevenClaimsOverTenDatesEachPayOnce) {
     // The very first launch: nothing opens by itself, and the entrance asks for the first claim.
     LaunchOn(1);
     EXPECT_EQ(OpenDialogs(), 0);
-    EXPECT_TRUE(IsLit(kMoreTip));
+    EXPECT_TRUE(LightsMore());
     EXPECT_TRUE(IsLit(kEntrance + "/Tip"));
     OpenFromEntrance();
     EXPECT_TRUE(IsClaimable(1));
     EXPECT_FALSE(IsClaimable(2));
     EXPECT_EQ(Claim(1), Gift(1));
     EXPECT_FALSE(Shown(kDialog)) << "the dialog closes after a claim";
-    EXPECT_FALSE(IsLit(kMoreTip));
+    EXPECT_FALSE(LightsMore());
     EXPECT_FALSE(IsLit(kEntrance + "/Tip"));
     EXPECT_TRUE(IsLit("SignInManager.countdown"));
     EXPECT_THAT(Text("SignInManager.countdownText"), StartsWith("13:59:"));
@@ -106,9 +111,9 @@ TEST_F(SignInTest, SevenClaimsOverTenDatesEachPayOnce) {
     EXPECT_EQ(OpenDialogs(), 1);
     EXPECT_TRUE(Shown(kDialog));
     EXPECT_EQ(Claim(2), Gift(2));
-    EXPECT_FALSE(IsLit(kMoreTip));
+    EXPECT_FALSE(LightsMore());
     Wait(20);
-    EXPECT_TRUE(IsLit(kMoreTip)) << "the badge comes back at midnight";
+    EXPECT_TRUE(LightsMore()) << "the badge comes back at midnight";
     OpenFromEntrance();
     EXPECT_TRUE(IsClaimable(3));
     EXPECT_EQ(Claim(3), Gift(3)) << "the claim that opens at midnight is granted";
@@ -124,7 +129,7 @@ TEST_F(SignInTest, SevenClaimsOverTenDatesEachPayOnce) {
         EXPECT_EQ(Claim(day), Gift(day)) << date;
     }
     EXPECT_FALSE(Shown(kEntrance)) << "the cycle is over for today";
-    EXPECT_FALSE(IsLit(kMoreTip));
+    EXPECT_FALSE(LightsMore());
     LaunchOn(9, 20);
     EXPECT_EQ(OpenDialogs(), 0);
     EXPECT_FALSE(Shown(kEntrance));
@@ -144,12 +149,12 @@ TEST_F(SignInTest, MidnightOpensTheClaimWhateverTheUniversalDate) {
     OpenFromEntrance();
     Claim(1);
     Wait(120);
-    EXPECT_FALSE(IsLit(kMoreTip));
+    EXPECT_FALSE(LightsMore());
     EXPECT_THAT(Text("SignInManager.countdownText"), StartsWith("06:5"));
     LaunchOn(4, 23, 59, 58);
-    EXPECT_FALSE(IsLit(kMoreTip));
+    EXPECT_FALSE(LightsMore());
     Wait(3);
-    EXPECT_TRUE(IsLit(kMoreTip));
+    EXPECT_TRUE(LightsMore());
     EXPECT_FALSE(IsLit("SignInManager.countdown"));
 }
 
