@@ -11,8 +11,12 @@ constexpr char kOpenBonuses[] =
     "tap @MoreController.OpenMoreDetail\nwait 0.3\ntap @AdsManager.OpenAdsRewardDetail\nwait 1";
 
 TEST_F(EconomyJourneyTest, EnergyABonusRewardANameAndAnAvatarAreAllKept) {
-    Do("set int CompletedGuide 1\nset int PlotFactoryFirst 1\nset int Energy 3\nset int AssetDiamond "
-       "70\nlaunch\nwait 1");
+    Do(R"(set int CompletedGuide 1
+          set int PlotFactoryFirst 1
+          set int Energy 3
+          set int AssetDiamond 70
+          launch
+          wait 1)");
     for (const std::string tab : {"Store", "Soldier", "Draw", "Factory", "Main"}) {
         Do("tap /Main/Home/TabBar/" + tab + "\nwait 0.6");
         EXPECT_TRUE(Shown("/Main/Home/Pages/" + tab));
