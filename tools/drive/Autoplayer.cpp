@@ -23,10 +23,11 @@ constexpr int kKeysPerPiece = 12;
 
 }  // namespace
 
-Autoplayer::Autoplayer(Session& session, double piecesPerMinute)
+Autoplayer::Autoplayer(Session& session, double piecesPerMinute, bool clearsSingles)
     : session(session),
       hand(session),
       pieceInterval(60 / piecesPerMinute),
+      clearsSingles(clearsSingles),
       dropTime(Time::Now() + pieceInterval) {}
 
 void Autoplayer::Play(double seconds) {
@@ -68,7 +69,7 @@ void Autoplayer::PlayPiece() {
     if (piece != board.SelectedBlock()) {
         if (board.Grid().IsRemoving()) return session.Frames();
         piece = board.SelectedBlock();
-        landing = PlanLanding(board.Grid(), falling);
+        landing = PlanLanding(board.Grid(), falling, !clearsSingles);
         keysLeft = kKeysPerPiece;
     }
     const int distance = LeftColumn(landing) - LeftColumn(falling);

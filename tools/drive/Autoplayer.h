@@ -11,10 +11,11 @@ class ZumbloBlock;
 namespace Drive {
 
 // Plays a run as a person does: it looks at the board and presses the arrow keys, at a steady number of
-// pieces a minute. It takes any talent on offer and taps through dialogues.
+// pieces a minute. It takes any talent on offer and taps through dialogues. One that clears singles keeps
+// no column open for a clear of several rows.
 class Autoplayer {
 public:
-    Autoplayer(Session& session, double piecesPerMinute);
+    Autoplayer(Session& session, double piecesPerMinute, bool clearsSingles = false);
 
     // Waits for a run that is about to start, and returns early when the run ends.
     void Play(double seconds);
@@ -28,6 +29,7 @@ private:
     Hand hand;
     // In seconds of game time.
     double pieceInterval;
+    bool clearsSingles;
     double dropTime;
     double keyTime = 0;
 

@@ -77,9 +77,11 @@ Value Board(Session&, Arguments&) {
 }
 
 Value Autoplay(Session& session, Arguments& arguments) {
+    const bool clearsSingles = arguments.Rest().starts_with("singles");
+    if (clearsSingles) arguments.TakeWord();
     const double rate = arguments.Count() > 1 ? arguments.TakeLastNumber() : kRelaxedRate;
     if (rate <= 0) Fail("the rate must be above 0");
-    Autoplayer(session, rate).Play(arguments.TakeLastSeconds());
+    Autoplayer(session, rate, clearsSingles).Play(arguments.TakeLastSeconds());
     return State(session, arguments);
 }
 
@@ -95,7 +97,7 @@ Commands GameCommands() {
     return {
         {"state", When::Running, State},
         {"board", When::Running, Board},
-        {"autoplay SECONDS [RATE]", When::Running, Autoplay},
+        {"autoplay [singles] SECONDS [RATE]", When::Running, Autoplay},
         {"sounds", When::Running, Sounds},
     };
 }

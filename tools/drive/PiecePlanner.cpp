@@ -61,8 +61,8 @@ int ScoreSurface(const Stack& stack, unsigned ignored) {
     return score;
 }
 
-int Score(Stack stack, const Shape& landed) {
-    const bool isSafe = stack[kSafeHeight] == 0 && CountHoles(stack) == 0;
+int Score(Stack stack, const Shape& landed, bool keepsWell) {
+    const bool isSafe = keepsWell && stack[kSafeHeight] == 0 && CountHoles(stack) == 0;
     int heights = 0;
     for (const Slot slot : landed) {
         stack[slot.y] |= 1u << slot.x;
@@ -89,7 +89,7 @@ Shape Outline(Shape shape) {
     return Moved(shape, {-LeftColumn(shape), -std::ranges::min(shape, {}, &Slot::y).y});
 }
 
-Shape PlanLanding(const BoardGrid& grid, const Shape& falling) {
+Shape PlanLanding(const BoardGrid& grid, const Shape& falling, bool keepsWell) {
     const Stack stack = StackOf(grid);
     Shape best = falling;
     int bestScore = std::numeric_limits<int>::min();
@@ -100,7 +100,7 @@ Shape PlanLanding(const BoardGrid& grid, const Shape& falling) {
         for (const int step : {-1, 1}) {
             for (Shape above = Moved(outline, start); grid.Fits(above); above = Moved(above, {step, 0})) {
                 const Shape landed = Moved(above, grid.Drop(above));
-                const int score = Score(stack, landed);
+                const int score = Score(stack, landed, keepsWell);
                 if (score <= bestScore) continue;
                 bestScore = score;
                 best = landed;
