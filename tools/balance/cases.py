@@ -30,10 +30,11 @@ def main():
     print("# The element: equal soldiers, against a Fire last level; Water resists Fire, Ice is weak to it.")
     for soldier in ("Gosier", "Rita", "Reinosa"):
         print(f"Map2 10 {soldier}:4")
-    print("# Clears of several rows, against the same bot clearing rows one at a time.")
-    for case in ("Map1 10 " + STARTERS.format(2), "Map3 10 " + team_of["Map3"], "Map8 10 " + team_of["Map8"]):
-        print(case)
-        print(case + " singles")
+    print("# Clears of several rows: the bot in its three styles.")
+    for case in ("Map1 10 " + STARTERS.format(2), "Map3 10 " + team_of["Map3"], "Map8 10 " + team_of["Map8"],
+                 "Map16 10 " + team_of["Map15"]):
+        for style in ("", " singles", " several"):
+            print(case + style)
 
 
 if __name__ == "__main__":

@@ -8,9 +8,9 @@ out of runs, the mean length of a run in minutes, and how the lost ones ended.
     tools/balance/measure.py --drive build/release/zumblo-drive --seeds 6 \
         "Map1 1 Rita:1" "Map1 5 Rita:1,Carinen:1,Gosier:1,Vesta:1"
 
-A case is "MAP LEVEL TEAM [singles]", with LEVEL from 1 and TEAM as Name:level pairs. The soldiers of
-the team are the ones owned, besides the five that every player starts with at level 1. With "singles"
-the bot keeps no column open for clears of several rows.
+A case is "MAP LEVEL TEAM [STYLE]", with LEVEL from 1 and TEAM as Name:level pairs. The soldiers of
+the team are the ones owned, besides the five that every player starts with at level 1. STYLE is the
+bot's way of clearing rows: "singles" or "several" (see the driver's autoplay).
 """
 
 import argparse
@@ -47,7 +47,7 @@ def parse_case(text):
     for pair in team.split(","):
         name, lvl = pair.split(":")
         members.append((name, int(lvl)))
-    return map_name, int(level), members, style == ["singles"]
+    return map_name, int(level), members, " ".join(style)
 
 
 def save_script(map_name, level, members):
@@ -69,7 +69,7 @@ def save_script(map_name, level, members):
 
 def play(job):
     drive, case, seed, rate = job
-    map_name, level, members, singles = parse_case(case)
+    map_name, level, members, style = parse_case(case)
     with tempfile.TemporaryDirectory() as save:
         proc = subprocess.Popen([drive, "--save", save, "--seed", str(seed)], stdin=subprocess.PIPE,
                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
@@ -87,7 +87,7 @@ def play(job):
                 ask(line)
             played, started, state = 0.0, False, {}
             while played < LIMIT:
-                state = ask(f"autoplay {'singles ' if singles else ''}{CHUNK} {rate}")
+                state = ask(f"autoplay {style} {CHUNK} {rate}".replace("  ", " "))
                 if state.get("isStart"):
                     started = True
                 elif started:

@@ -23,6 +23,7 @@ import measure  # noqa: E402
 
 TABLE = os.path.join(measure.ROOT, "content/data/GameData/Map/MapData.json")
 CATALOGUE = os.path.join(measure.ROOT, "content/data/GameData/Soldier.json")
+TEAMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "teams.txt")
 FIELDS = ["defaultHealth", "levelGrowHealth", "portalMaxHealth", "castleMaxHealth"]
 # Last-level enemy health per point of the team's mean health, as measured on the first maps.
 GUESS = 1.2
@@ -30,7 +31,7 @@ GUESS = 1.2
 
 def teams():
     found = {}
-    for line in open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "teams.txt")):
+    for line in open(TEAMS):
         if line.strip() and not line.startswith("#"):
             map_name, team = line.split()
             found[map_name] = team
