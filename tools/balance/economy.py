@@ -52,6 +52,8 @@ class Player:
         self.fragments = collections.Counter()
         self.assets = collections.Counter()
         self.since_ssr = 0
+        self.drawn = 0
+        self.level_ups = 0
 
     def receive(self, asset, count, soldier=""):
         if asset == "SoldierFragment":
@@ -73,7 +75,9 @@ class Player:
                 if box == "AdvancedBox" and self.since_ssr >= ADVANCED_PITY - 1:
                     pool = [e for e in entries if self.soldiers[e["soldierType"]]["rareType"] == "Ssr"]
                 drawn = self.rng.choices(pool, weights=[e["chance"] for e in pool])[0]["soldierType"]
-                self.fragments[drawn] += self.rng.randint(5, 9)
+                count = self.rng.randint(5, 9)
+                self.fragments[drawn] += count
+                self.drawn += count
                 if box == "AdvancedBox":
                     is_ssr = self.soldiers[drawn]["rareType"] == "Ssr"
                     self.since_ssr = 0 if is_ssr else self.since_ssr + 1
@@ -91,6 +95,7 @@ class Player:
             if self.level[name] > 0:
                 self.assets["Coin"] -= price(self.level[name])
             self.level[name] += 1
+            self.level_ups += 1
 
     def team(self):
         owned = [n for n in self.soldiers if self.level[n] > 0]
@@ -158,8 +163,10 @@ def main():
             player.open_boxes()
             player.level_up()
             results[entry["mapItem"]].append(
-                (player.team_health(), [(n, player.level[n]) for n in player.team()], player.assets["Coin"]))
-    print(f"{'map':6} {'team hp':>7} {'table hp':>8}  median team (rarity+level)          coins left")
+                (player.team_health(), [(n, player.level[n]) for n in player.team()], player.assets["Coin"],
+                 player.drawn, player.level_ups))
+    print(f"{'map':6} {'team hp':>7} {'table hp':>8}  {'median team (rarity+level)':42} {'coins left':>10}"
+          f" {'fragments':>9} {'level-ups':>9}")
     for entry in maps:
         name = entry["mapItem"]
         runs = sorted(results[name], key=lambda r: r[0])
@@ -167,7 +174,9 @@ def main():
         team = " ".join(f"{n}:{soldiers[n]['rareType']}{lvl}" for n, lvl in middle[1])
         table = tune.team_health(team_of[name])
         coins = statistics.median(r[2] for r in runs)
-        print(f"{name:6} {middle[0]:7.0f} {table:8.0f}  {team:42} {coins:9.0f}")
+        drawn = statistics.median(r[3] for r in runs)
+        ups = statistics.median(r[4] for r in runs)
+        print(f"{name:6} {middle[0]:7.0f} {table:8.0f}  {team:42} {coins:10.0f} {drawn:9.0f} {ups:9.0f}")
         team_of[name] = ",".join(f"{n}:{lvl}" for n, lvl in middle[1])
     if args.write:
         with open(tune.TEAMS, "w") as file:
