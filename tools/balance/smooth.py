@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tune  # noqa: E402
 
 # By map, from the first; the last entry serves the rest. The first maps are gentler: they teach.
-RATIOS = [0.41, 0.58, 0.66, 0.8, 0.92]
+RATIOS = [0.41, 0.52, 0.6, 0.75, 0.82]
 
 
 def main():
