@@ -27,7 +27,7 @@ def main():
         if number > 1:
             print(f"Map{number} 1 {team_of[f'Map{number - 1}']}")
             print(f"Map{number} 5 {team_of[f'Map{number - 1}']}")
-    print("# The element: equal soldiers against a Fire last level; Water is strong against Fire, Ice and Thunder weak.")
+    print("# The element: equal soldiers against a Fire level; Water is strong against it, Ice and Thunder weak.")
     for soldier in ("Gosier", "Rita", "Reinosa"):
         print(f"Map2 10 {soldier}:4")
     print("# Clears of several rows: the bot in its three styles.")
