@@ -42,7 +42,8 @@ std::optional<Engine::Vec2> AWayOut() {
         const auto* button = node.Get<Button>();
         if (!button || !state.takesTouches) return;
         const std::string& operation = button->wire.operation;
-        const bool isWayOut = node.name.starts_with("Close") || operation.starts_with("Close") ||
+        const bool isWayOut = node.name.starts_with("Close") || node.name.starts_with("Ok") ||
+                              node.name == "Save" || operation.starts_with("Close") ||
                               operation.starts_with("Hide") || operation.starts_with("Cancel");
         if (!isWayOut) return;
         const Vec2 centre = state.toScreen.Point(node.ToWorld(node.LocalRect().Centre()));
