@@ -1,4 +1,5 @@
 #include "core/save/Key.h"
+#include "engine/base/Parse.h"
 #include "engine/platform/Preferences.h"
 #include "engine/text/Translations.h"
 #include "support/Device.h"
@@ -181,11 +182,14 @@ PreferenceMap* DamageTest::sound = nullptr;
 // starts, tells the player if it had to set the entry aside, and loses nothing else.
 TEST_F(DamageTest, ADamagedEntryCostsOnlyItself) {
     const Saves::Form form = Saves::Form::Current();
+    constexpr int kKinds = std::size(kDamages);
     int round = 0;
+    int damagedCount = 0;
     int rescued = 0;
     for (const auto& [key, value] : *played) {
-        for (int kind = 0; kind < static_cast<int>(std::size(kDamages)); ++kind, ++round) {
-            if (form.isLong ? round % form.Step() != form.First() : kind != round / 5 % 5) continue;
+        for (int kind = 0; kind < kKinds; ++kind, ++round) {
+            if (form.isLong ? round % form.Step() != form.First() : kind != round / kKinds % kKinds) continue;
+            ++damagedCount;
             const Damage& damage = kDamages[kind];
             const PreferenceValue damaged = damage.make(value);
             SCOPED_TRACE(fmt::format("{} {}", key, damage.name));
@@ -195,10 +199,19 @@ TEST_F(DamageTest, ADamagedEntryCostsOnlyItself) {
             Replace(device.folder.Path(), entries);
             try {
                 const std::string notice = Visit(device);
+                const std::string rescue = fmt::format("The saved entry \"{}\" is unusable", key);
+                std::string others;
+                bool isRescued = false;
                 const std::string log = Saves::SeriousProblems(problems.Take(), missingTerms);
-                const bool isRescued = log.find("\"" + key + "\" is unusable") != log.npos;
+                for (const std::string_view line : Engine::Split(log, '\n')) {
+                    if (line.starts_with(rescue)) {
+                        isRescued = true;
+                    } else if (!line.empty()) {
+                        others.append(line).append("\n");
+                    }
+                }
                 rescued += isRescued;
-                EXPECT_TRUE(log.empty() || isRescued) << log;
+                EXPECT_EQ(others, "") << "beside the damaged entry";
                 // Without the tutorial's flag the tutorial comes first, and the notice waits for the home
                 // screen.
                 if (isRescued && key != Key::CompletedGuide) {
@@ -225,7 +238,7 @@ TEST_F(DamageTest, ADamagedEntryCostsOnlyItself) {
             }
         }
     }
-    std::printf("%d entries damaged, %d of them set aside\n", round, rescued);
+    std::printf("%d entries damaged, %d of them set aside\n", damagedCount, rescued);
 }
 
 // A save file cut short or written over is set aside whole, and a new game begins; the player is told.
