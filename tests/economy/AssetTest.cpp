@@ -64,6 +64,19 @@ TEST_F(AssetTest, BalancesStopAtTheLargestInteger) {
     EXPECT_EQ(Assets().Diamond(), INT_MAX);
 }
 
+TEST_F(AssetTest, ASavedBalanceBelowZeroCountsAsNone) {
+    Do(R"(quit
+          set int AssetCoin -5
+          set int AssetDiamond -5
+          set int AssetAdCoupon -5
+          set text AssetMoney -5.5
+          launch)");
+    EXPECT_EQ(Assets().Coin(), 0);
+    EXPECT_EQ(Assets().Diamond(), 0);
+    EXPECT_EQ(Assets().ADCoupon(), 0);
+    EXPECT_EQ(Assets().Money(), 0);
+}
+
 TEST_F(AssetTest, ThePopupShowsAHoardWholeAndClosesAlsoWhileTimeStands) {
     Engine::Time::SetScale(0);
     Assets().GetRewardList(std::vector(40, RewardInfo::Of(AssetType::Coin, 5)));

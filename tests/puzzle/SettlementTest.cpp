@@ -109,6 +109,32 @@ TEST_F(SettlementTest, AVictoryPaysAtOnceAndItsBonusComesOnTop) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// The checkpoint ends in the frame that pays for the run: a game killed before goes on from the checkpoint,
+// one killed after has been paid.
+TEST_F(SettlementTest, ARunEndsInTheFrameThatPaysForIt) {
+    const auto coins = [&] { return Get("AssetCoin") == "null" ? 0 : std::stoi(Get("AssetCoin")); };
+    for (const bool isVictory : {true, false}) {
+        SCOPED_TRACE(isVictory ? "a victory" : "a loss");
+        StartQuietRun();
+        Level().NowWave = 2;
+        Level().SaveTempMapData();
+        const int before = coins();
+        if (isVictory) {
+            Level().Win();
+            Frames();
+        } else {
+            LoseCastle();
+            EXPECT_NE(Get("TempMapLevel"), "null") << "a loss that may yet be revived keeps its checkpoint";
+            Wait(2.5);
+            EXPECT_EQ(coins(), before);
+            Tap("@SettlementManager.CancelRevive");
+        }
+        EXPECT_EQ(Get("TempMapLevel"), "null");
+        EXPECT_EQ(coins(), before + 2 * Level().RewardCoinMultiple);
+        Do("quit");
+    }
+}
+
 TEST_F(SettlementTest, ALaterVictoryOffersFewFragmentsAndPaysForAtLeastOneWave) {
     Do("set int MainFirstReward1 1");
     StartQuietRun();

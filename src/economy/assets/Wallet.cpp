@@ -4,6 +4,8 @@
 #include "core/utils/Saturate.h"
 #include "engine/base/Enum.h"
 
+#include <algorithm>
+
 namespace Asset {
 namespace {
 
@@ -13,10 +15,11 @@ std::string KeyOf(AssetType type) { return "Asset" + Engine::EnumName(type); }
 
 }  // namespace
 
+// A saved balance below zero counts as none.
 void Wallet::Load() {
-    money = GameData::LoadDecimal(KeyOf(AssetType::Money)).value_or(kStartMoney);
+    money = std::max(GameData::LoadDecimal(KeyOf(AssetType::Money)).value_or(kStartMoney), BigDecimal(0));
     for (const AssetType type : {AssetType::Coin, AssetType::Diamond, AssetType::AdCoupon})
-        assetInfo[type] = GameData::LoadInt(KeyOf(type)).value_or(0);
+        assetInfo[type] = std::max(GameData::LoadInt(KeyOf(type)).value_or(0), 0);
 }
 
 void Wallet::ChangeMoney(const BigDecimal& amount, AssetState state) {

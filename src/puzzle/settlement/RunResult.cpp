@@ -27,7 +27,7 @@ void Grant(const std::vector<RewardInfo>& rewards) {
 
 }  // namespace
 
-RunResult::RunResult(bool isVictory) {
+RunResult::RunResult(bool isVictory) : isVictory(isVictory) {
     const Level::LevelManager& level = *Level::LevelManager::Instance();
     passLevel = std::max(level.NowWave, isVictory ? 1 : 0);
     defeatCount = GameManager::Instance()->DefeatCount;

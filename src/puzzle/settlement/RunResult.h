@@ -17,6 +17,7 @@ public:
     // On top of the normal ones.
     void GrantExtraRewards() const;
 
+    bool isVictory = false;
     // The waves reached and the enemies defeated.
     int passLevel = 0;
     int defeatCount = 0;

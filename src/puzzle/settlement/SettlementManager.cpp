@@ -68,9 +68,10 @@ void SettlementManager::OpenDetail(bool victory, FailType type) {
     if (victory) {
         Map::MapManager::Instance()->UnlockNewLevel();
         LevelManager::Instance()->ReduceDifficultyValue(true);
-        return ShieldFor(kVictoryDelay, [this] { OpenSettlementDetail(true); });
+        Settle(true);
+        return ShieldFor(kVictoryDelay, [this] { OpenSettlementDetail(); });
     }
-    if (currentReviveCount >= MaxReviveCount) return OpenSettlementDetail(false);
+    if (currentReviveCount >= MaxReviveCount) return SettleLoss();
     GameManager::Instance()->IsPauseGame(true);
     failType = type;
     reviveDetail->Open({RevivePrice(), MaxReviveCount - currentReviveCount, !isAdRevive},
@@ -109,18 +110,28 @@ void SettlementManager::SuccessRevive() {
 
 void SettlementManager::CancelRevive() {
     reviveDetail->Close();
-    OpenSettlementDetail(false);
+    SettleLoss();
 }
 
-void SettlementManager::OpenSettlementDetail(bool isVictory) {
+void SettlementManager::Settle(bool isVictory) {
+    result.emplace(isVictory);
+    result->GrantNormalRewards();
+    Map::MapManager::Instance()->DeleteTempInfo();
+}
+
+void SettlementManager::SettleLoss() {
+    Settle(false);
+    OpenSettlementDetail();
+}
+
+void SettlementManager::OpenSettlementDetail() {
+    const bool isVictory = result->isVictory;
     DismissRunDialogs();
     GameManager::Instance()->IsPauseGame(true);
     Audio::Play(isVictory ? AudioType::ZumbloVictory : AudioType::ZumbloFail);
-    result.emplace(isVictory);
     currentDetail = isVictory ? victoryDetail : failDetail;
     currentDetail->Open(*result);
     if (!isVictory) LevelManager::Instance()->StopSpawn();
-    result->GrantNormalRewards();
 }
 
 void SettlementManager::TakeExtraRewards() {

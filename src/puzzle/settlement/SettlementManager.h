@@ -29,7 +29,11 @@ private:
     void SuccessRevive();
     int RevivePrice() const;
 
-    void OpenSettlementDetail(bool isVictory);
+    // Pays for the run and ends its checkpoint, in one frame, so that a game killed later loses neither and
+    // one killed before can go on from the checkpoint.
+    void Settle(bool isVictory);
+    void SettleLoss();
+    void OpenSettlementDetail();
     void TakeExtraRewards();
     void CloseSettlementDetail();
     void RestartGame();
