@@ -27,10 +27,22 @@ struct Tongue {
 
 constexpr Tongue kEnglish{"English", "en"}, kGerman{"German", "de"}, kArabic{"Arabic", "ar"};
 constexpr Tongue kTongues[] = {
-    kEnglish,           {"ChineseSimplified", "zh-Hans"}, {"ChineseTraditional", "zh-Hant"}, {"Japanese", "ja"},
-    {"Korean", "ko"},   {"Spanish", "es"},                {"French", "fr"},                 kGerman,
-    {"Italian", "it"},  {"Portuguese", "pt"},             {"Indonesian", "id"},             {"Malay", "ms"},
-    {"Swedish", "sv"},  {"Vietnamese", "vi"},             kArabic,                          {"Persian", "fa"},
+    kEnglish,
+    {"ChineseSimplified", "zh-Hans"},
+    {"ChineseTraditional", "zh-Hant"},
+    {"Japanese", "ja"},
+    {"Korean", "ko"},
+    {"Spanish", "es"},
+    {"French", "fr"},
+    kGerman,
+    {"Italian", "it"},
+    {"Portuguese", "pt"},
+    {"Indonesian", "id"},
+    {"Malay", "ms"},
+    {"Swedish", "sv"},
+    {"Vietnamese", "vi"},
+    kArabic,
+    {"Persian", "fa"},
 };
 
 struct Setting {
@@ -132,7 +144,8 @@ using TourLanguagesTest = GameTest;
 TEST_F(TourLanguagesTest, AreThoseOfTheList) {
     Launch();
     std::vector<std::string> listed, toured;
-    for (const Engine::Language& language : Engine::Translations::Languages()) listed.push_back(language.code);
+    for (const Engine::Language& language : Engine::Translations::Languages())
+        listed.push_back(language.code);
     for (const Tongue& tongue : kTongues) toured.push_back(tongue.code);
     EXPECT_EQ(toured, listed);
 }
