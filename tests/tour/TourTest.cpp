@@ -18,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kScreenMark = "# screen ";
+// Before a command that is meant to log warnings, as a launch on a damaged save does.
+constexpr std::string_view kWarnsMark = "# warns";
 
 struct Tongue {
     // As a device names it.
@@ -91,15 +93,20 @@ protected:
 
         const std::string text = Read(script);
         int number = 0;
+        bool warns = false;
         for (const std::string_view line : Engine::Split(text, '\n')) {
             const std::string where = fmt::format("{}:{}", script.filename().string(), ++number);
             if (line.starts_with(kScreenMark)) {
                 Look(driver, std::string(line.substr(kScreenMark.size())), where);
                 continue;
             }
+            warns |= line == kWarnsMark;
             if (!Drive::Driver::IsCommand(line)) continue;
             const Drive::Answer answer = driver.Run(line);
             ASSERT_FALSE(answer.error) << where << ": " << line << ": " << answer.error.value_or("");
+            if (std::exchange(warns, false)) {
+                EXPECT_NE(problems.Take(), "") << where << ": nothing was logged";
+            }
             if (line == "launch") {
                 ASSERT_EQ(Engine::Translations::CurrentLanguage().code, GetParam().tongue.code)
                     << where << ": the device's language is not the one in use";
