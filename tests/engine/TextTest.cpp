@@ -4,7 +4,10 @@
 #include "engine/base/Parse.h"
 #include "engine/platform/Content.h"
 #include "engine/render/DrawList.h"
+#include "engine/text/Characters.h"
 #include "engine/text/Font.h"
+#include "engine/text/Parameters.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/Label.h"
 #include "support/EngineTest.h"
@@ -127,6 +130,45 @@ TEST_F(TextTest, EveryScriptShowsInEveryLanguage) {
     }
     label.SetPlainText("\U0001F600");
     EXPECT_THAT(label.Problems(), ElementsAre("missing glyph U+1F600"));
+}
+
+// Each line, from the glyphs' heights: the first character and the width.
+std::vector<std::pair<size_t, float>> LinesOf(const TextLayout& layout) {
+    std::vector<std::pair<size_t, float>> lines;
+    float left = 0;
+    for (size_t i = 0; i < layout.glyphs.size(); ++i) {
+        const TextLayout::Glyph& glyph = layout.glyphs[i];
+        if (i == 0 || glyph.origin.y != layout.glyphs[i - 1].origin.y) {
+            lines.emplace_back(glyph.character, 0);
+            left = glyph.origin.x;
+        }
+        lines.back().second = glyph.origin.x + glyph.fontSize * glyph.font->Advance(glyph.index) - left;
+    }
+    return lines;
+}
+
+TEST_F(TextTest, JapaneseKeepsKatakanaWordsWholeAndCentredLinesEven) {
+    Translations::SetLanguage("Japanese");
+    const std::string utf8 = "新しいマシンのダメージが一・五倍になった";
+    const std::u32string text = DecodeUtf8(utf8);
+    for (const float width : {300, 420, 520}) {
+        for (const TextAlign align : {TextAlign::Left, TextAlign::Centre}) {
+            SCOPED_TRACE(fmt::format("{} {}", width, static_cast<int>(align)));
+            const TextFormat format{
+                .box = {{0, 0}, {width, 400}}, .fontSize = 40, .minFontSize = 40, .align = align};
+            const RichText shown = RichText::FromTagged(utf8, Parameters(), 40);
+            const auto lines = LinesOf(TextLayout::Of(shown, format, Translations::CurrentLanguage()));
+            ASSERT_GT(lines.size(), 1u);
+            for (const auto& [first, lineWidth] : lines) {
+                EXPECT_FALSE(first > 0 && Characters::IsKatakana(text[first - 1]) &&
+                             Characters::IsKatakana(text[first]))
+                    << "a line begins inside a word";
+            }
+            if (align == TextAlign::Centre) {
+                EXPECT_GE(lines.back().second, lines.front().second - 2 * 40) << "the last line is short";
+            }
+        }
+    }
 }
 
 TEST_F(TextTest, ArabicRunsFromTheRightButBareNumbersKeepTheirOrder) {
