@@ -147,7 +147,7 @@ std::vector<std::pair<size_t, float>> LinesOf(const TextLayout& layout) {
     return lines;
 }
 
-TEST_F(TextTest, JapaneseKeepsKatakanaWordsWholeAndCentredLinesEven) {
+TEST_F(TextTest, JapaneseKeepsKatakanaWordsWholeAndLinesEven) {
     Translations::SetLanguage("Japanese");
     const std::string utf8 = "新しいマシンのダメージが一・五倍になった";
     const std::u32string text = DecodeUtf8(utf8);
@@ -164,9 +164,7 @@ TEST_F(TextTest, JapaneseKeepsKatakanaWordsWholeAndCentredLinesEven) {
                              Characters::IsKatakana(text[first]))
                     << "a line begins inside a word";
             }
-            if (align == TextAlign::Centre) {
-                EXPECT_GE(lines.back().second, lines.front().second - 2 * 40) << "the last line is short";
-            }
+            EXPECT_GE(lines.back().second, lines.front().second - 2 * 40) << "the last line is short";
         }
     }
 }

@@ -34,11 +34,10 @@ public:
         : text(text),
           format(format),
           // Without spaces a line may end after any character, which leaves a character or two alone on the
-          // last line of a greedy break; a centred label looks better with lines of even length.
-          balancesLines(format.wrap && format.align == TextAlign::Centre &&
-                        (language.script == Script::Japanese ||
-                         language.script == Script::SimplifiedChinese ||
-                         language.script == Script::TraditionalChinese)),
+          // last line of a greedy break; lines of even length read better.
+          balancesLines(format.wrap && (language.script == Script::Japanese ||
+                                        language.script == Script::SimplifiedChinese ||
+                                        language.script == Script::TraditionalChinese)),
           breaker(text, language),
           metrics(breaker.hasArabic ? kArabicLine : kUsualLine) {
         const auto limit = [](float extent) { return extent > 0 ? extent + kTolerance : kUnbounded; };
