@@ -1,10 +1,17 @@
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "app/Installation.h"
 #include "drive/Driver.h"
 #include "engine/base/Parse.h"
+#include "engine/render/View.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Translations.h"
+#include "engine/widgets/Label.h"
 #include "support/GameTest.h"
 
 // Plays every script in this folder, on a new save each, and asks `layout` on each screen that a script
@@ -80,41 +87,48 @@ std::string Read(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// Runs on each "# screen" line, with the script's file and line.
+using Visit = std::function<void(Drive::Driver& driver, const std::string& screen, const std::string& where)>;
+
+// Plays one script to its end, or to its first failing command.
+void Play(const fs::path& script, const Setting& setting, ProblemLog& problems, const Visit& visit) {
+    TempFolder save;
+    Engine::AppOptions options = Boot::GameOptions();
+    options.saveFolder = save.Path();
+    options.windowSize = setting.size;
+    options.systemLanguage = setting.tongue.device;
+    Drive::Driver driver(options);
+
+    const std::string text = Read(script);
+    int number = 0;
+    bool warns = false;
+    for (const std::string_view line : Engine::Split(text, '\n')) {
+        const std::string where = fmt::format("{}:{}", script.filename().string(), ++number);
+        if (line.starts_with(kScreenMark)) {
+            visit(driver, std::string(line.substr(kScreenMark.size())), where);
+            continue;
+        }
+        warns |= line == kWarnsMark;
+        if (!Drive::Driver::IsCommand(line)) continue;
+        const Drive::Answer answer = driver.Run(line);
+        ASSERT_FALSE(answer.error) << where << ": " << line << ": " << answer.error.value_or("");
+        if (std::exchange(warns, false)) {
+            EXPECT_NE(problems.Take(), "") << where << ": nothing was logged";
+        }
+        if (line == "launch") {
+            ASSERT_EQ(Engine::Translations::CurrentLanguage().code, setting.tongue.code)
+                << where << ": the device's language is not the one in use";
+        }
+    }
+    EXPECT_EQ(problems.Take(), "") << script.filename() << " logged these at its end";
+}
+
+bool IsTranslated(const Tongue& tongue) {
+    return fs::exists(fmt::format("{}/lang/{}.json", Boot::GameOptions().contentFolder, tongue.code));
+}
+
 class TourTest : public testing::TestWithParam<Setting> {
 protected:
-    // Plays one script to its end, or to its first failing command.
-    void Play(const fs::path& script) {
-        TempFolder save;
-        Engine::AppOptions options = Boot::GameOptions();
-        options.saveFolder = save.Path();
-        options.windowSize = GetParam().size;
-        options.systemLanguage = GetParam().tongue.device;
-        Drive::Driver driver(options);
-
-        const std::string text = Read(script);
-        int number = 0;
-        bool warns = false;
-        for (const std::string_view line : Engine::Split(text, '\n')) {
-            const std::string where = fmt::format("{}:{}", script.filename().string(), ++number);
-            if (line.starts_with(kScreenMark)) {
-                Look(driver, std::string(line.substr(kScreenMark.size())), where);
-                continue;
-            }
-            warns |= line == kWarnsMark;
-            if (!Drive::Driver::IsCommand(line)) continue;
-            const Drive::Answer answer = driver.Run(line);
-            ASSERT_FALSE(answer.error) << where << ": " << line << ": " << answer.error.value_or("");
-            if (std::exchange(warns, false)) {
-                EXPECT_NE(problems.Take(), "") << where << ": nothing was logged";
-            }
-            if (line == "launch") {
-                ASSERT_EQ(Engine::Translations::CurrentLanguage().code, GetParam().tongue.code)
-                    << where << ": the device's language is not the one in use";
-            }
-        }
-        EXPECT_EQ(problems.Take(), "") << script.filename() << " logged these at its end";
-    }
-
     void Look(Drive::Driver& driver, const std::string& screen, const std::string& where) {
         const Drive::Answer answer = driver.Run("layout");
         ASSERT_FALSE(answer.error) << where << ": " << answer.error.value_or("");
@@ -131,12 +145,10 @@ protected:
 };
 
 TEST_P(TourTest, EveryScreenFits) {
-    const std::string content = Boot::GameOptions().contentFolder;
-    if (!fs::exists(fmt::format("{}/lang/{}.json", content, GetParam().tongue.code)))
-        GTEST_SKIP() << "not translated yet";
+    if (!IsTranslated(GetParam().tongue)) GTEST_SKIP() << "not translated yet";
     for (const fs::path& script : Scripts()) {
         SCOPED_TRACE(script.filename().string());
-        Play(script);
+        Play(script, GetParam(), problems, [&](auto&... visit) { Look(visit...); });
     }
 }
 
@@ -145,6 +157,44 @@ INSTANTIATE_TEST_SUITE_P(Languages, TourTest, testing::ValuesIn(Settings()), [](
     std::ranges::replace(name, '-', '_');
     return name;
 });
+
+// Every shown label's text, by its node.
+std::map<std::string, std::string> ShownTexts() {
+    std::map<std::string, std::string> texts;
+    for (const Engine::Node* node : Engine::Scene::Current().Stage().Subtree()) {
+        const auto* label = node->Get<Engine::Label>();
+        if (label && label->IsEnabled() && Engine::View::IsShown(*node)) texts[node->Path()] = label->Text();
+    }
+    return texts;
+}
+
+// A language chosen while a screen is shown changes all of its texts at once: each screen, switched to German
+// where the English tour stands, reads as it does on the German tour.
+TEST(TourLanguageChangeTest, ShowsOnEveryScreenAtOnce) {
+    if (!IsTranslated(kGerman)) GTEST_SKIP() << "not translated yet";
+    ProblemLog problems;
+    for (const fs::path& script : Scripts()) {
+        SCOPED_TRACE(script.filename().string());
+        std::map<std::string, std::map<std::string, std::string>> switched;
+        Play(script, {kEnglish, {1080, 1920}}, problems,
+             [&](Drive::Driver& driver, auto&, const std::string& where) {
+                 driver.Run("language German");
+                 switched[where] = ShownTexts();
+                 driver.Run("language English");
+             });
+        Play(script, {kGerman, {1080, 1920}}, problems, [&](Drive::Driver&, auto&, const std::string& where) {
+            std::vector<std::string> differences;
+            const auto shown = ShownTexts();
+            for (const auto& [node, text] : switched[where]) {
+                const auto found = shown.find(node);
+                const std::string other = found == shown.end() ? "(not shown)" : found->second;
+                if (other != text)
+                    differences.push_back(fmt::format("{}: \"{}\", not \"{}\"", node, text, other));
+            }
+            EXPECT_THAT(differences, testing::IsEmpty()) << where;
+        });
+    }
+}
 
 using TourLanguagesTest = GameTest;
 
