@@ -8,6 +8,7 @@
 #include "engine/text/Parameters.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Translations.h"
+#include "engine/widgets/Label.h"
 #include "support/GameTest.h"
 #include "ui/settings/LanguageManager.h"
 
@@ -86,6 +87,35 @@ TEST_F(TranslationTest, EveryCharacterHasAGlyph) {
             const std::u32string missing = TextLayout::Of(shown, format, *language).missingCharacters;
             if (!missing.empty())
                 problems.push_back(fmt::format("{} (U+{:04X})", term, unsigned(missing[0])));
+        }
+        EXPECT_THAT(problems, testing::IsEmpty()) << language->name;
+    }
+}
+
+// Most of these are seen only in the course of play, and the tour shows a few of each.
+TEST_F(TranslationTest, EveryStoryAndDescriptionFitsItsBox) {
+    const struct {
+        const char* label;
+        const char* terms;
+    } kinds[] = {{"DialogueManager.dialoguePanel/Content/Message", "story/"},
+                 {"SoldierManager.describeText", "soldier/describe/"},
+                 {"SoldierList.describeText", "soldier/describe/"},
+                 {"ElementMachineManager.soldierTab/Describe", "soldier/describe/"},
+                 {"SoldierManager.skillDesText", "soldier/skill/describe/"}};
+    for (const Language* language : Translated()) {
+        Translations::SetLanguage(language->name);
+        std::vector<std::string> problems;
+        for (const auto& kind : kinds) {
+            Label& label = At<Label>(kind.label);
+            for (const char* name : {"probability", "value0", "value1", "time0", "time1"}) {
+                label.SetParameter(name, "100%");
+            }
+            for (const auto& [term, text] : TermsOf(*language)) {
+                if (!term.starts_with(kind.terms)) continue;
+                label.SetTerm(term);
+                for (const std::string& problem : label.Problems())
+                    problems.push_back(fmt::format("{} in {}: {}", term, kind.label, problem));
+            }
         }
         EXPECT_THAT(problems, testing::IsEmpty()) << language->name;
     }
