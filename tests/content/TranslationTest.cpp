@@ -28,11 +28,12 @@ protected:
         return terms;
     }
 
-    // The languages that have their file yet, English first.
-    static std::vector<const Language*> Translated() {
+    // English first.
+    static std::vector<const Language*> AllLanguages() {
         std::vector<const Language*> languages;
         for (const Language& language : Translations::Languages()) {
-            if (Content::Exists(fmt::format("lang/{}.json", language.code))) languages.push_back(&language);
+            EXPECT_TRUE(Content::Exists(fmt::format("lang/{}.json", language.code))) << language.name;
+            languages.push_back(&language);
         }
         return languages;
     }
@@ -51,8 +52,8 @@ protected:
 };
 
 TEST_F(TranslationTest, EveryLanguageHasEveryTermWithItsParametersAndTags) {
-    const Terms english = TermsOf(*Translated().front());
-    for (const Language* language : Translated()) {
+    const Terms english = TermsOf(*AllLanguages().front());
+    for (const Language* language : AllLanguages()) {
         SCOPED_TRACE(language->name);
         const Terms terms = TermsOf(*language);
         std::vector<std::string> problems;
@@ -76,7 +77,7 @@ TEST_F(TranslationTest, EveryLanguageHasEveryTermWithItsParametersAndTags) {
 // Each language is set in its own fonts; the names in the language list show in all of them.
 TEST_F(TranslationTest, EveryCharacterHasAGlyph) {
     const TextFormat format{.fontSize = 40, .minFontSize = 40};
-    for (const Language* language : Translated()) {
+    for (const Language* language : AllLanguages()) {
         Terms texts = TermsOf(*language);
         for (const LanguageItem item : EnumValues<LanguageItem>()) {
             texts[EnumName(item)] = Ui::LanguageManager::OwnName(item);
@@ -102,7 +103,7 @@ TEST_F(TranslationTest, EveryStoryAndDescriptionFitsItsBox) {
                  {"SoldierList.describeText", "soldier/describe/"},
                  {"ElementMachineManager.soldierTab/Describe", "soldier/describe/"},
                  {"SoldierManager.skillDesText", "soldier/skill/describe/"}};
-    for (const Language* language : Translated()) {
+    for (const Language* language : AllLanguages()) {
         Translations::SetLanguage(language->name);
         std::vector<std::string> problems;
         for (const auto& kind : kinds) {

@@ -123,10 +123,6 @@ void Play(const fs::path& script, const Setting& setting, ProblemLog& problems, 
     EXPECT_EQ(problems.Take(), "") << script.filename() << " logged these at its end";
 }
 
-bool IsTranslated(const Tongue& tongue) {
-    return fs::exists(fmt::format("{}/lang/{}.json", Boot::GameOptions().contentFolder, tongue.code));
-}
-
 class TourTest : public testing::TestWithParam<Setting> {
 protected:
     void Look(Drive::Driver& driver, const std::string& screen, const std::string& where) {
@@ -145,7 +141,6 @@ protected:
 };
 
 TEST_P(TourTest, EveryScreenFits) {
-    if (!IsTranslated(GetParam().tongue)) GTEST_SKIP() << "not translated yet";
     for (const fs::path& script : Scripts()) {
         SCOPED_TRACE(script.filename().string());
         Play(script, GetParam(), problems, [&](auto&... visit) { Look(visit...); });
@@ -171,7 +166,6 @@ std::map<std::string, std::string> ShownTexts() {
 // A language chosen while a screen is shown changes all of its texts at once: each screen, switched to German
 // where the English tour stands, reads as it does on the German tour.
 TEST(TourLanguageChangeTest, ShowsOnEveryScreenAtOnce) {
-    if (!IsTranslated(kGerman)) GTEST_SKIP() << "not translated yet";
     ProblemLog problems;
     for (const fs::path& script : Scripts()) {
         SCOPED_TRACE(script.filename().string());
