@@ -26,6 +26,7 @@ protected:
         folder.Write("lang/en.json", R"({"take": "Take", "gift": "{0} gives <color=#FF0000>{1}</color>",
                                          "wave": "Wave {value}"})");
         folder.Write("lang/de.json", R"({"wave": "Welle {value}"})");
+        folder.Write("lang/ar.json", R"({"wave": "الموجة {value}"})");
         options.contentFolder = folder.Path();
         Relaunch();
     }
@@ -180,6 +181,20 @@ TEST_F(TextTest, ArabicRunsFromTheRightButBareNumbersKeepTheirOrder) {
     EXPECT_LT(label.EndOfText().x, 0);
     label.SetText("+5%");
     EXPECT_TRUE(shows(label.Layout().glyphs.front(), '+'));
+
+    // A value keeps its own order where the translation puts it, left of the words before it.
+    label.SetTerm("wave");
+    for (const char* value : {"2-3", "+5%", "Juniper 7"}) {
+        label.SetParameter("value", value);
+        std::string seen;
+        for (const TextLayout::Glyph& glyph : label.Layout().glyphs) {
+            if (const char32_t c = DecodeUtf8(label.Text())[glyph.character]; c < 0x80)
+                seen += static_cast<char>(c);
+        }
+        // With the space between it and the word.
+        EXPECT_EQ(seen, value + std::string(" "));
+    }
+    EXPECT_THAT(label.Problems(), IsEmpty());
 }
 
 TEST_F(TextTest, LabelsOfManySizesShareABatch) {
