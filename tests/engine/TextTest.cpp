@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/base/ContentError.h"
 #include "engine/base/Parse.h"
 #include "engine/platform/Content.h"
@@ -131,6 +133,21 @@ TEST_F(TextTest, EveryScriptShowsInEveryLanguage) {
     }
     label.SetPlainText("\U0001F600");
     EXPECT_THAT(label.Problems(), ElementsAre("missing glyph U+1F600"));
+}
+
+// A Han character has other forms in each of these languages, and so another glyph.
+TEST_F(TextTest, HanTakesTheFormsOfTheLanguage) {
+    Label& label = MakeLabel("0", "");
+    // The main font lacks the second, so that Japanese takes one face for both.
+    label.SetPlainText("骨鬱");
+    std::set<unsigned> forms;
+    for (const char* language : {"Chinese", "Chinese (Taiwan)", "Korean", "Japanese"}) {
+        Translations::SetLanguage(language);
+        const TextLayout::Glyph& glyph = label.Layout().glyphs.front();
+        forms.insert(glyph.index);
+        EXPECT_THAT(label.Problems(), IsEmpty()) << language;
+    }
+    EXPECT_EQ(forms.size(), 4u);
 }
 
 // Each line, from the glyphs' heights: the first character and the width.
