@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "support/GameTest.h"
 #include "ui/settings/LanguageManager.h"
+#include "ui/shell/MenuManager.h"
 
 namespace {
 
@@ -102,13 +103,16 @@ TEST_F(TranslationTest, EveryStoryAndDescriptionFitsItsBox) {
                  {"SoldierManager.describeText", "soldier/describe/"},
                  {"SoldierList.describeText", "soldier/describe/"},
                  {"ElementMachineManager.soldierTab/Describe", "soldier/describe/"},
-                 {"SoldierManager.skillDesText", "soldier/skill/describe/"}};
+                 {"SoldierManager.skillDesText", "soldier/skill/describe/"},
+                 {"TalentItem.contentText", "talent/describe/"},
+                 {"/Main/~ProhibitTip/Text", "prohibitTip/"}};
+    Ui::MenuManager::Instance()->OpenProhibitTip(ProhibitTipType::ChangeUserName);
     for (const Language* language : AllLanguages()) {
         Translations::SetLanguage(language->name);
         std::vector<std::string> problems;
         for (const auto& kind : kinds) {
             Label& label = At<Label>(kind.label);
-            for (const char* name : {"probability", "value0", "value1", "time0", "time1"}) {
+            for (const char* name : {"0", "probability", "value0", "value1", "time0", "time1"}) {
                 label.SetParameter(name, "100%");
             }
             for (const auto& [term, text] : TermsOf(*language)) {
