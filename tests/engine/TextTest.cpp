@@ -26,9 +26,11 @@ protected:
     TextTest() {
         folder.Write("data/Languages.json", Content::Read("data/Languages.json"));
         folder.Write("lang/en.json", R"({"take": "Take", "gift": "{0} gives <color=#FF0000>{1}</color>",
-                                         "wave": "Wave {value}"})");
+                                         "wave": "Wave {value}", "found": "Found {value}/{total}",
+                                         "day": "Day {value}: take"})");
         folder.Write("lang/de.json", R"({"wave": "Welle {value}"})");
-        folder.Write("lang/ar.json", R"({"wave": "الموجة {value}"})");
+        folder.Write("lang/ar.json", R"({"wave": "الموجة {value}", "found": "وُجد {value}/{total}",
+                                         "day": "اليوم {value}: خذ"})");
         options.contentFolder = folder.Path();
         Relaunch();
     }
@@ -199,17 +201,27 @@ TEST_F(TextTest, ArabicRunsFromTheRightButBareNumbersKeepTheirOrder) {
     label.SetText("+5%");
     EXPECT_TRUE(shows(label.Layout().glyphs.front(), '+'));
 
-    // A value keeps its own order where the translation puts it, left of the words before it.
-    label.SetTerm("wave");
-    for (const char* value : {"2-3", "+5%", "Juniper 7"}) {
-        label.SetParameter("value", value);
+    // A value keeps its own order, with what its word joins to it, where the translation puts it; the colon
+    // after it is read after it, from the right.
+    const struct {
+        const char* term;
+        const char* value;
+        const char* seen;
+    } values[] = {{"wave", "2-3", "2-3"},
+                  {"wave", "+5%", "+5%"},
+                  {"wave", "Juniper 7", "Juniper7"},
+                  {"found", "1", "1/20"},
+                  {"day", "2", ":2"}};
+    label.SetParameter("total", 20);
+    for (const auto& expected : values) {
+        label.SetTerm(expected.term);
+        label.SetParameter("value", expected.value);
         std::string seen;
         for (const TextLayout::Glyph& glyph : label.Layout().glyphs) {
-            if (const char32_t c = DecodeUtf8(label.Text())[glyph.character]; c < 0x80)
-                seen += static_cast<char>(c);
+            const char32_t c = DecodeUtf8(label.Text())[glyph.character];
+            if (c < 0x80 && c != ' ') seen += static_cast<char>(c);
         }
-        // With the space between it and the word.
-        EXPECT_EQ(seen, value + std::string(" "));
+        EXPECT_EQ(seen, expected.seen) << expected.term << " " << expected.value;
     }
     EXPECT_THAT(label.Problems(), IsEmpty());
 }
