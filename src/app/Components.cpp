@@ -13,6 +13,9 @@ const Engine::Registry& Components() {
         RegisterSoldiers(all);
         RegisterDraw(all);
         RegisterEvents(all);
+        RegisterPremium(all);
+        RegisterShop(all);
+        RegisterDaily(all);
         RegisterCampaign(all);
         RegisterRun(all);
         RegisterBattle(all);

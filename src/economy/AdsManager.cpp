@@ -12,6 +12,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Template.h"
 #include "shop/day7/Day7Manager.h"
+#include "shop/piggy/PiggyBank.h"
 #include "ui/kit/Dialog.h"
 
 using namespace Engine;
@@ -54,6 +55,7 @@ void AdsManager::ShowRewardedAd(const Callback& callback) {
     if (callback) callback();
     watchData.watchCount = Utils::SaturatingAdd(watchData.watchCount, 1);
     SaveAdsWatchData();
+    if (const auto bank = Store::PiggyBank::Instance()) bank->AddDiamond(Store::PiggyBank::kDiamondsPerBonus);
     Store::Day7::Day7Manager::AddDay7TaskProgress(Store::Day7::Day7TaskType::WatchAds, "", 1);
     BaseAction::WatchRewardAds();
     AdsRewardShowReceiveTip();

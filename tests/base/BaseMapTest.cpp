@@ -72,6 +72,32 @@ TEST_F(BaseMapTest, TheLastBossOpensTheNextMapAndOneThatFallsDuringTheMoveDoesNo
     EXPECT_TRUE(Shown(Line("normalTab")));
 }
 
+TEST_F(BaseMapTest, TheStatisticsOfTheNextMapLeaveNothingOfTheLastOne) {
+    SaveProgress(1, 10, true);
+    Do(R"(set text ElementMachine1-1 {"buildState":2,"damageLevel":60})"
+       "\n"
+       R"(set text ElementMachine1-2 {"buildState":2,"damageLevel":30})");
+    LaunchAndEnter();
+    const auto statistics = [this] {
+        Do("tap @StatisticsManager.OpenDetail\nwait 0.8");
+        std::string shown = Text("StatisticsManager.mapTitle");
+        for (int block = 0; block < 3; ++block) {
+            const std::string path = fmt::format("StatisticsManager.elementMachineList/#{}", block);
+            if (block >= At(path.substr(0, path.rfind('/'))).ChildCount() || !Shown(path)) break;
+            int talents = 0;
+            while (talents < 4 && Shown(fmt::format("{}/Talent/#{}", path, talents + 1))) ++talents;
+            shown += fmt::format(", {} {}", Text(path + "/Title"), talents);
+        }
+        Do("tap @StatisticsManager.CloseDetail\nwait 0.8");
+        return shown;
+    };
+    EXPECT_EQ(statistics(), "Clover Meadow, Fire Forge 2, Ice House 1");
+
+    OpenMap(2);
+    Do("tap @FactoryMapManager.GotoNextMap\nwait 4");
+    EXPECT_EQ(statistics(), "Sunbaked Dunes, Ice House 0");
+}
+
 TEST_F(BaseMapTest, ASavedMapThatDoesNotExistIsSetAside) {
     SaveProgress(9, 85);
     Launch();

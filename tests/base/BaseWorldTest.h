@@ -17,6 +17,11 @@ protected:
                        isDone));
     }
     void Enter() {
+        // From the launch after the first visit, the daily sign-in greets the player first.
+        if (Shown("SignInManager.signInDetail")) {
+            Tap("@SignInManager.CloseSignIn");
+            Wait(1);
+        }
         Tap("/Main/Home/TabBar/Factory");
         Wait(1);
     }

@@ -5,7 +5,9 @@
 #include "engine/records/Table.h"
 #include "engine/render/Atlas.h"
 #include "engine/text/Translations.h"
+#include "puzzle/board/ZumbloManager.h"
 #include "puzzle/map/MapData.h"
+#include "soldiers/catalogue/SoldierData.h"
 #include "support/BattleTest.h"
 #include "ui/story/DialogueData.h"
 
@@ -54,17 +56,38 @@ TEST_F(CampaignContentTest, EveryMapHasItsOwnIslandNameAndStories) {
     }
 }
 
-TEST_F(CampaignContentTest, EveryMapStartsAndEveryKindOfRoadOccurs) {
+TEST_F(CampaignContentTest, EveryMapStartsWithItsOpeningRowsAndEveryKindOfRoadOccurs) {
     std::set<WalkingPath> paths;
     bool hasTeleporters = false;
     for (int map = 0; map < kEnumCount<GameData::MapItem>; ++map) {
         StartRun(static_cast<GameData::MapItem>(map));
+        Wait(1.5);
+        std::set<int> rows;
+        for (const auto& cell : Zumblo::ZumbloManager::Instance()->GetAllBlockPos()) rows.insert(cell.y);
+        EXPECT_EQ(std::ssize(rows), Maps().at(map).mapConfig.defaultLine)
+            << "opening rows of map " << map + 1;
+        EXPECT_GT(Maps().at(map).mapConfig.defaultLine, 0) << map + 1;
         paths.insert(Level().WalkingPath);
         hasTeleporters |= !Tagged("Teleportation").empty();
         Do("quit");
     }
     EXPECT_EQ(std::ssize(paths), kEnumCount<WalkingPath>);
     EXPECT_TRUE(hasTeleporters);
+}
+
+TEST_F(CampaignContentTest, EverySoldierHasAModelAHeadAndADescriptionOfItsOwn) {
+    Launch();
+    const auto& soldiers = Soldier::SoldierData::Current().soldierList;
+    ASSERT_EQ(std::ssize(soldiers), kEnumCount<SoldierType>);
+    std::set<const Sprite*> heads;
+    std::set<std::string> descriptions;
+    for (const auto& soldier : soldiers) {
+        const std::string name = EnumName(soldier.type);
+        EXPECT_NE(soldier.GetPrefab(), nullptr) << name;
+        EXPECT_TRUE(heads.insert(soldier.GetHead()).second) << name;
+        EXPECT_TRUE(Translations::Has("soldier/describe/" + name)) << name;
+        EXPECT_TRUE(descriptions.insert(Translations::Get("soldier/describe/" + name)).second) << name;
+    }
 }
 
 TEST_F(CampaignContentTest, EveryEnemyKindIsMetAndHasAModel) {

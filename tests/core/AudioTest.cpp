@@ -100,6 +100,8 @@ TEST_F(AudioTest, EveryKindHasASoundOfItsOwnAndAllDecode) {
     }
     EXPECT_EQ(std::ssize(files), kEnumCount<AudioType>);
     for (const SceneType scene : EnumValues<SceneType>()) AudioManager::Instance()->SetBackground(scene);
+    // A tune heard over and over must not be short.
+    for (const char* tune : {"music/Main", "music/Run"}) EXPECT_GE(AudioClip::Get(tune).Length(), 45) << tune;
 }
 
 TEST_F(AudioTest, WithoutADeviceTheGameSaysSoOnceAndPlaysOn) {

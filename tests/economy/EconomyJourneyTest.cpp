@@ -11,8 +11,13 @@ constexpr char kOpenBonuses[] =
     "tap @MoreController.OpenMoreDetail\nwait 0.3\ntap @AdsManager.OpenAdsRewardDetail\nwait 1";
 
 TEST_F(EconomyJourneyTest, EnergyABonusRewardANameAndAnAvatarAreAllKept) {
-    Do("set int CompletedGuide 1\nset int Energy 3\nset int AssetDiamond 70\nlaunch\nwait 1");
-    for (const std::string tab : {"Store", "Soldier", "Draw", "Main"}) {
+    Do(R"(set int CompletedGuide 1
+          set int PlotFactoryFirst 1
+          set int Energy 3
+          set int AssetDiamond 70
+          launch
+          wait 1)");
+    for (const std::string tab : {"Store", "Soldier", "Draw", "Factory", "Main"}) {
         Do("tap /Main/Home/TabBar/" + tab + "\nwait 0.6");
         EXPECT_TRUE(Shown("/Main/Home/Pages/" + tab));
         EXPECT_TRUE(Shown("AssetManager.diamondAsset"));
@@ -46,8 +51,9 @@ TEST_F(EconomyJourneyTest, EnergyABonusRewardANameAndAnAvatarAreAllKept) {
           type Juniper
           tap UserManager.changeUserNameDetail/Content/ChangeBtn)");
 
+    // Having seen the base, the player is greeted by the daily sign-in from now on.
     Relaunch(60);
-    Wait(1);
+    Do("wait 1\ntap @SignInManager.CloseSignIn\nwait 0.5");
     EXPECT_EQ(Text("EnergyManager.energyText"), "73/30");
     EXPECT_EQ(Text("AssetManager.diamondAsset/Text"), "40");
     EXPECT_EQ(Text("AssetManager.coinAsset/Text"), "500");
@@ -64,6 +70,7 @@ TEST_F(EconomyJourneyTest, EnergyABonusRewardANameAndAnAvatarAreAllKept) {
     EXPECT_TRUE(Shown("EnergyManager.detail/Content/Ad/Done"));
 
     Relaunch(24 * 60 * 60);
+    Do("wait 1\ntap @SignInManager.CloseSignIn\nwait 0.5");
     Do(kOpenEnergy);
     EXPECT_EQ(Text("EnergyManager.remainingAdCount"), "Left today: 5");
 }

@@ -83,6 +83,7 @@ TEST_F(BossTest, WithNobodyToAttackItWarnsAndStillPushesGarbage) {
     const std::string sounds = Do("sounds");
     EXPECT_NE(sounds.find("Warning"), sounds.npos);
     EXPECT_EQ(sounds.find("Sword"), sounds.npos);
+    EXPECT_EQ(sounds.find("\"Tip\""), sounds.npos) << "the warning's toast is silent";
 }
 
 TEST_F(BossTest, SoldiersGiveThemselvesUpAgainstIt) {

@@ -59,7 +59,9 @@ TEST_F(LevelTest, WavesGrowAndEachBeginsAfterSevenSeconds) {
 
     // The wave ends between two of its spawns, whose rhythm must not carry over.
     Wait(1);
+    Do("sounds");
     EXPECT_EQ(WinWave(), 10);
+    EXPECT_EQ(Do("sounds").find("\"Tip\""), std::string::npos) << "the toast of the next wave is silent";
     EXPECT_NEAR(WaitUntil([] { return Tagged("Enemy").size() == 2; }), 7, 0.05);
     EXPECT_EQ(Level().EnemyMaxHealth, base * 84 / 100);
     EXPECT_EQ(WinWave(), 20);

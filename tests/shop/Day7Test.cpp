@@ -142,6 +142,30 @@ TEST_F(Day7Test, SoldierTasksShowTotalsThatAreCountedAgainAtEachStart) {
     }
 }
 
+TEST_F(Day7Test, TheSoldierDetailReportsUnlocksAndLevelFive) {
+    LaunchOnDay(1);
+    Do("quit\nset int AssetCoin 100000");
+    LaunchOnDay(4);
+    const auto soldiers = Soldier::SoldierManager::Instance();
+    soldiers->AddSoldierFragment(SoldierType::Mia, 10);
+    soldiers->AddSoldierFragment(SoldierType::Rita, 200);
+    Do("tap /Main/Home/TabBar/Soldier\nwait 0.3");
+    TapAndSettle("SoldierManager.notFoundSoldierList/Mia");
+    TapAndSettle("SoldierManager.upgradeBtn");
+    TapAndSettle("SoldierManager.soldierDetail/Content/Close");
+    TapAndSettle("SoldierManager.foundSoldierList/Rita");
+    TapAndSettle("SoldierManager.levelUpBtn");
+    for (int level = 2; level <= 5; ++level) TapAndSettle("SoldierManager.upgradeBtn");
+    TapAndSettle("SoldierManager.soldierDetail/Content/Close");
+    ASSERT_EQ(soldiers->GetSoldierUpgradeData(SoldierType::Rita).level, 5);
+    Do("tap /Main/Home/TabBar/Main\nwait 0.3");
+    Open();
+    ShowTab(2, 1);
+    EXPECT_EQ(Text(kTasks + "#3/Progress/Text"), "6/10");
+    ShowTab(4, 1);
+    EXPECT_EQ(Text(kTasks + "#1/Progress/Text"), "1/2");
+}
+
 TEST_F(Day7Test, AMilestoneTellsItsRewardUntilItIsReachedAndThenPaysOnce) {
     const std::string first = kMilestones + "#0/Reward";
     Do("set int Day7ActivityLevelNum 8");

@@ -23,10 +23,11 @@ constexpr int kKeysPerPiece = 12;
 
 }  // namespace
 
-Autoplayer::Autoplayer(Session& session, double piecesPerMinute)
+Autoplayer::Autoplayer(Session& session, double piecesPerMinute, PlayStyle style)
     : session(session),
       hand(session),
       pieceInterval(60 / piecesPerMinute),
+      style(style),
       dropTime(Time::Now() + pieceInterval) {}
 
 void Autoplayer::Play(double seconds) {
@@ -68,7 +69,7 @@ void Autoplayer::PlayPiece() {
     if (piece != board.SelectedBlock()) {
         if (board.Grid().IsRemoving()) return session.Frames();
         piece = board.SelectedBlock();
-        landing = PlanLanding(board.Grid(), falling);
+        landing = PlanLanding(board.Grid(), falling, style);
         keysLeft = kKeysPerPiece;
     }
     const int distance = LeftColumn(landing) - LeftColumn(falling);

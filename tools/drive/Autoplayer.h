@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Hand.h"
+#include "drive/PiecePlanner.h"
 #include "engine/base/Ref.h"
 #include "puzzle/board/Slot.h"
 
@@ -11,10 +12,10 @@ class ZumbloBlock;
 namespace Drive {
 
 // Plays a run as a person does: it looks at the board and presses the arrow keys, at a steady number of
-// pieces a minute. It takes any talent on offer and taps through dialogues.
+// pieces a minute and in a style of play. It takes any talent on offer and taps through dialogues.
 class Autoplayer {
 public:
-    Autoplayer(Session& session, double piecesPerMinute);
+    Autoplayer(Session& session, double piecesPerMinute, PlayStyle style = PlayStyle::Relaxed);
 
     // Waits for a run that is about to start, and returns early when the run ends.
     void Play(double seconds);
@@ -28,6 +29,7 @@ private:
     Hand hand;
     // In seconds of game time.
     double pieceInterval;
+    PlayStyle style;
     double dropTime;
     double keyTime = 0;
 

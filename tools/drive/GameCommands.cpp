@@ -1,3 +1,6 @@
+#include <cctype>
+#include <string>
+
 #include "core/audio/Audio.h"
 #include "drive/Autoplayer.h"
 #include "drive/Command.h"
@@ -77,9 +80,20 @@ Value Board(Session&, Arguments&) {
 }
 
 Value Autoplay(Session& session, Arguments& arguments) {
+    PlayStyle style = PlayStyle::Relaxed;
+    if (arguments.Count() > 1 && !std::isdigit(static_cast<unsigned char>(arguments.Rest().front()))) {
+        const std::string word = arguments.TakeWord();
+        if (word == "singles") {
+            style = PlayStyle::Singles;
+        } else if (word == "several") {
+            style = PlayStyle::Several;
+        } else {
+            Fail("the style is singles or several, not {}", word);
+        }
+    }
     const double rate = arguments.Count() > 1 ? arguments.TakeLastNumber() : kRelaxedRate;
     if (rate <= 0) Fail("the rate must be above 0");
-    Autoplayer(session, rate).Play(arguments.TakeLastSeconds());
+    Autoplayer(session, rate, style).Play(arguments.TakeLastSeconds());
     return State(session, arguments);
 }
 
@@ -95,7 +109,7 @@ Commands GameCommands() {
     return {
         {"state", When::Running, State},
         {"board", When::Running, Board},
-        {"autoplay SECONDS [RATE]", When::Running, Autoplay},
+        {"autoplay [STYLE] SECONDS [RATE]", When::Running, Autoplay},
         {"sounds", When::Running, Sounds},
     };
 }

@@ -13,6 +13,7 @@ constexpr unsigned kFullRow = (1u << kWidth) - 1;
 constexpr unsigned kRightColumn = 1u << (kWidth - 1);
 // A stack of more rows than this is cleared as fast as can be.
 constexpr int kSafeHeight = 5;
+constexpr int kSafeHeightForSeveral = 8;
 
 // What each costs or earns.
 constexpr int kPerHeight = -4;
@@ -61,8 +62,20 @@ int ScoreSurface(const Stack& stack, unsigned ignored) {
     return score;
 }
 
-int Score(Stack stack, const Shape& landed) {
-    const bool isSafe = stack[kSafeHeight] == 0 && CountHoles(stack) == 0;
+bool KeepsWell(const Stack& stack, PlayStyle style) {
+    switch (style) {
+        case PlayStyle::Relaxed:
+            return stack[kSafeHeight] == 0 && CountHoles(stack) == 0;
+        case PlayStyle::Singles:
+            return false;
+        case PlayStyle::Several:
+            return stack[kSafeHeightForSeveral] == 0;
+    }
+    return false;
+}
+
+int Score(Stack stack, const Shape& landed, PlayStyle style) {
+    const bool isSafe = KeepsWell(stack, style);
     int heights = 0;
     for (const Slot slot : landed) {
         stack[slot.y] |= 1u << slot.x;
@@ -89,7 +102,7 @@ Shape Outline(Shape shape) {
     return Moved(shape, {-LeftColumn(shape), -std::ranges::min(shape, {}, &Slot::y).y});
 }
 
-Shape PlanLanding(const BoardGrid& grid, const Shape& falling) {
+Shape PlanLanding(const BoardGrid& grid, const Shape& falling, PlayStyle style) {
     const Stack stack = StackOf(grid);
     Shape best = falling;
     int bestScore = std::numeric_limits<int>::min();
@@ -100,7 +113,7 @@ Shape PlanLanding(const BoardGrid& grid, const Shape& falling) {
         for (const int step : {-1, 1}) {
             for (Shape above = Moved(outline, start); grid.Fits(above); above = Moved(above, {step, 0})) {
                 const Shape landed = Moved(above, grid.Drop(above));
-                const int score = Score(stack, landed);
+                const int score = Score(stack, landed, style);
                 if (score <= bestScore) continue;
                 bestScore = score;
                 best = landed;

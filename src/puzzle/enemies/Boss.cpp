@@ -81,7 +81,7 @@ void Boss::OnCreate() {
 
 void Boss::Warn() {
     Audio::Play(AudioType::Warning);
-    Ui::MenuManager::Instance()->OpenProhibitTip(ProhibitTipType::BossComing);
+    Ui::MenuManager::Instance()->OpenProhibitTip(ProhibitTipType::BossComing, false);
     Dialogue::DialogueManager::Instance()->ShowOnce(EnumName(enemyType) + "Tip");
 }
 

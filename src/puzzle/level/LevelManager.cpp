@@ -174,7 +174,7 @@ void LevelManager::ReduceEnemyCount() {
 void LevelManager::NextLevel() {
     if (++NowWave >= MaxWave) return FinishLastWave();
     SaveTempMapData();
-    Ui::MenuManager::Instance()->OpenProhibitTip(ProhibitTipType::LevelTip, true,
+    Ui::MenuManager::Instance()->OpenProhibitTip(ProhibitTipType::LevelTip, false,
                                                  std::to_string(MaxWave - NowWave));
     LoadNowWave();
     LoadMap();

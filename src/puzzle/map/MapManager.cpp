@@ -13,7 +13,6 @@
 #include "puzzle/level/TempMapLevel.h"
 #include "puzzle/map/MapInfoItem.h"
 #include "puzzle/map/MapReward.h"
-#include "shop/day7/Day7Manager.h"
 #include "ui/kit/Dialog.h"
 #include "ui/kit/RowList.h"
 #include "ui/review/GoogleInAppReview.h"
@@ -84,8 +83,7 @@ void MapManager::UnlockNewLevel() {
     if (!LocalData::IsCompletedGuide()) LocalData::CompletedGuide();
     rewards.QueueAt(MapInfo(), SelectedLevel() + 1);
     RefreshRewardTip();
-    if (IsMapLastLevel() && !GetNowSelectMapIsLast())
-        Store::Day7::Day7Manager::AddDay7TaskProgress(SelectedMap());
+    // Winning a map's last level reports the map to the seven-day event on the way.
     if (progress.Win()) isUnlockNewMap = true;
     RefreshMapInfo();
 }

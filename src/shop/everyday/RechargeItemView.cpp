@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "shop/everyday/EveryDayManager.h"
+#include "shop/store/StoreManager.h"
 
 using namespace Engine;
 
@@ -31,6 +32,7 @@ void RechargeItemView::Init(const DailyRechargeTaskData& task, DateTime today) {
     RefreshStateUi(today);
     Asset::ShowRewards(*rewardContent, task.rewards);
     receiveBtn->onClick.Add(*this, [this] { ReceiveRewardClickListener(); });
+    goBtn->onClick.Add(*this, [] { StoreManager::Instance()->OpenDiamondDialog(); });
     BaseAction::dailyRechargeAction.Add(*this, [this](std::int64_t day) { PayListener(day); });
     if (IsFirst()) BaseAction::firstRechargeAction.Add(*this, [this] { RefreshFirstState(); });
 }

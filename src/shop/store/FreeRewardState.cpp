@@ -25,7 +25,8 @@ void FreeRewardState::Claim(std::string_view key) {
 float FreeRewardState::WaitLeft(float wait) const {
     const DateTime now = DateTime::Now();
     if (!Utils::IsOneDay(now, openTime)) return 0;
-    return std::max(static_cast<float>((openTime - now).TotalSeconds()) + wait, 0.0f);
+    // A clock set back since the claim makes the wait no longer than it was.
+    return std::clamp(static_cast<float>((openTime - now).TotalSeconds()) + wait, 0.0f, wait);
 }
 
 void FreeRewardState::Fields(Engine::Record& record) {

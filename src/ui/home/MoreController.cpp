@@ -52,6 +52,11 @@ void MoreController::MoreState(int id, bool isTip) {
     CheckNeedTip();
 }
 
+bool MoreController::IsTip(const Engine::Node& entry) const {
+    const auto info = std::ranges::find(contentList, entry.Id(), &ContentTipInfo::id);
+    return info != contentList.end() && info->isTip;
+}
+
 void MoreController::CheckNeedTip() {
     tipIcon->SetActive(std::ranges::any_of(contentList, &ContentTipInfo::isTip));
 }

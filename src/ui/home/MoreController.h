@@ -14,6 +14,8 @@ public:
     // `id` is that of the entry's node.
     void MoreState(int id, bool isTip);
     void CheckNeedTip();
+    // Whether that entry is among those that light the badge.
+    bool IsTip(const Engine::Node& entry) const;
 
 private:
     struct ContentTipInfo {

@@ -1,0 +1,126 @@
+#include <set>
+
+#include "EventsFixture.h"
+#include "engine/records/Table.h"
+#include "engine/widgets/Button.h"
+#include "shop/store/special/EveryDaySpecial.h"
+
+using Store::Special::EveryDaySpecial;
+
+namespace {
+
+const std::string kCells = "EveryDaySpecial.content/";
+const std::string kRefresh = "EveryDaySpecial.refreshBtn";
+const std::string kRefreshCost = "EveryDaySpecial.refreshCost";
+
+class EveryDaySpecialTest : public EventsFixture {
+protected:
+    void SetUp() override { Do("set int AssetCoin 100000\nset int AssetDiamond 1000"); }
+
+    static const EveryDaySpecial& Specials() {
+        return Drive::GetTarget("EveryDaySpecial").Require<EveryDaySpecial>();
+    }
+    static std::vector<std::string> Shown() { return Specials().State().currentSpecials; }
+    static const Store::SpecialInfo& Offer(int slot) {
+        const auto& table = Engine::LoadTable<Store::Special::SpecialData>("GameData/SpecialData");
+        return *table.Find(Shown().at(slot));
+    }
+    void OpenShop(Here here = Here::current()) { TapAndSettle("/Main/Home/TabBar/Store", here); }
+    bool IsBought(int slot, Here here = Here::current()) {
+        const std::string cell = kCells + "#" + std::to_string(slot) + "/";
+        const bool isBought = GameTest::Shown(cell + "DoneBuy", here);
+        EXPECT_NE(isBought, GameTest::Shown(cell + "BuyBtn", here)) << "slot " << slot;
+        return isBought;
+    }
+};
+
+TEST_F(EveryDaySpecialTest, SixDistinctOffersAndOnlyTheFirstRefreshOfTheDayIsFree) {
+    utcOffsetHours = 9;
+    LaunchOnDay(1);
+    OpenShop();
+    const auto first = Shown();
+    EXPECT_EQ(std::set(first.begin(), first.end()).size(), 6u);
+    EXPECT_EQ(Text(kRefreshCost), "0");
+
+    Tap(kRefresh);
+    EXPECT_EQ(Assets().Diamond(), 1000);
+    EXPECT_EQ(Text(kRefreshCost), "10");
+    EXPECT_NE(Shown(), first);
+    Tap(kRefresh);
+    EXPECT_EQ(Assets().Diamond(), 990);
+    EXPECT_EQ(Text(kRefreshCost), "10");
+
+    Relaunch();
+    OpenShop();
+    EXPECT_EQ(Text(kRefreshCost), "10") << "the free refresh is used up for the day";
+    const auto kept = Shown();
+    LaunchOnDay(2);
+    OpenShop();
+    EXPECT_EQ(Text(kRefreshCost), "0");
+    EXPECT_EQ(Shown(), kept) << "a new day found at start-up keeps the offers";
+}
+
+TEST_F(EveryDaySpecialTest, ABoughtSlotIsPaidOnceAndStaysBoughtUntilTheNextDrawing) {
+    LaunchOnDay(1);
+    OpenShop();
+    const Store::SpecialInfo& offer = Offer(3);
+    const AssetType price = offer.buyType == Store::BuyType::Coin ? AssetType::Coin : AssetType::Diamond;
+    const auto change = [&](AssetType currency) {
+        const int reward = offer.assetInfo.assetType == currency ? offer.assetInfo.rewardNum : 0;
+        return reward - (price == currency ? offer.cost : 0);
+    };
+    auto& buy = At<Engine::Button>(kCells + "#3/BuyBtn").onClick;
+    buy();
+    buy();
+    Wait(2.5);
+    TapAndSettle("@GetAssetAnim.CloseAnim");
+    EXPECT_EQ(Assets().Coin(), 100000 + change(AssetType::Coin)) << offer.commodityId;
+    EXPECT_EQ(Assets().Diamond(), 1000 + change(AssetType::Diamond)) << offer.commodityId;
+    EXPECT_EQ(Specials().State().doneBuyList, std::vector<int>{3});
+    EXPECT_TRUE(IsBought(3));
+    EXPECT_FALSE(IsBought(2));
+
+    Relaunch();
+    OpenShop();
+    EXPECT_TRUE(IsBought(3));
+    const auto kept = Shown();
+    LaunchOnDay(2);
+    OpenShop();
+    EXPECT_EQ(Shown(), kept);
+    EXPECT_TRUE(IsBought(3));
+    Tap(kRefresh);
+    EXPECT_FALSE(IsBought(3));
+}
+
+TEST_F(EveryDaySpecialTest, MidnightInPlayDrawsSixNewOffersAndFreesTheRefresh) {
+    utcOffsetHours = -7;
+    LaunchOnDay(1, 23, 59);
+    OpenShop();
+    Tap(kRefresh);
+    Tap(kCells + "#0/BuyBtn");
+    Wait(2.5);
+    TapAndSettle("@GetAssetAnim.CloseAnim");
+    const auto before = Shown();
+    EXPECT_EQ(Text(kRefreshCost), "10");
+    EXPECT_TRUE(Text("EveryDaySpecial.countdownText").starts_with("00:00:"))
+        << Text("EveryDaySpecial.countdownText");
+
+    Wait(60);
+    EXPECT_NE(Shown(), before);
+    EXPECT_EQ(Text(kRefreshCost), "0");
+    EXPECT_FALSE(IsBought(0));
+    EXPECT_TRUE(Text("EveryDaySpecial.countdownText").starts_with("23:5"))
+        << Text("EveryDaySpecial.countdownText");
+    EXPECT_EQ(Specials().State().count, 0);
+}
+
+TEST_F(EveryDaySpecialTest, ADamagedSaveIsSetAsideAndSixOffersAreDrawn) {
+    Do(R"(set text EveryDaySpecial {"count":1,"currentSpecials":["SpecialEnergy"]})");
+    LaunchOnDay(1);
+    OpenShop();
+    EXPECT_NE(TakeProblems(), "");
+    EXPECT_EQ(Shown().size(), 6u);
+    EXPECT_EQ(Text(kRefreshCost), "0");
+}
+
+}  // namespace

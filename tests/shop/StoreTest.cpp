@@ -1,0 +1,210 @@
+#include <fmt/core.h>
+
+#include <set>
+
+#include "EventsFixture.h"
+#include "core/utils/TimeUtils.h"
+#include "engine/widgets/Button.h"
+#include "shop/everyday/EveryDayManager.h"
+#include "shop/store/StoreManager.h"
+
+using Store::StoreManager;
+
+namespace {
+
+const std::string kFreeCoin = "StoreManager.coinContent/#0/";
+const std::string kFreeDiamond = "StoreManager.diamondContent/#0/";
+const std::string kDialogFreeDiamond = "StoreManager.diamondDialogContent/#0/";
+const std::string kPack = "StoreManager.diamondContent/#1/";
+const std::string kDialogPack = "StoreManager.diamondDialogContent/#1/";
+const std::string kTabTip = "/Main/Home/TabBar/Store/Tip";
+
+class StoreTest : public EventsFixture {
+protected:
+    static StoreManager& Shop() { return *StoreManager::Instance(); }
+
+    void OpenShop(Here here = Here::current()) { TapAndSettle("/Main/Home/TabBar/Store", here); }
+    // Taps a button that shows the reward popup, and dismisses it.
+    void Take(const std::string& button, Here here = Here::current()) {
+        Tap(button, here);
+        Wait(2.5, here);
+        TapAndSettle("@GetAssetAnim.CloseAnim", here);
+    }
+    // Two presses within one frame, as a quick double tap gives them.
+    void PressTwice(const std::string& button) {
+        auto& press = At<Engine::Button>(button).onClick;
+        press();
+        press();
+        Frames(1);
+    }
+    static float RechargedToday() {
+        const auto records = Store::EveryDay::DataManager::LoadDailyRechargeData();
+        const auto today = Utils::GetTimeStamp(Engine::DateTime::Today());
+        return records.ContainsKey(today) ? records.At(today).money : 0;
+    }
+};
+
+TEST_F(StoreTest, AFreeCoinOfferWaitsFiveMinutesBetweenClaimsAndRenewsOnTheNextDay) {
+    utcOffsetHours = -5;
+    LaunchOnDay(1, 23, 50);
+    OpenShop();
+    EXPECT_EQ(Text(kFreeCoin + "BuyBtn/Cost"), "Free 3/3");
+    EXPECT_EQ(Shop().MainTipCount(), 2) << "the free coins and the free diamonds";
+    EXPECT_TRUE(Shown(kFreeCoin + "Tip"));
+
+    const int coins = Assets().Coin();
+    PressTwice(kFreeCoin + "BuyBtn");
+    EXPECT_EQ(Assets().Coin(), coins + 300) << "a double tap claims once";
+    EXPECT_TRUE(Shown(kFreeCoin + "Countdown"));
+    EXPECT_EQ(Text(kFreeCoin + "Countdown/Text"), "05:00");
+    EXPECT_FALSE(Shown(kFreeCoin + "Tip"));
+    EXPECT_EQ(Shop().MainTipCount(), 1);
+
+    // Away for a minute, then with the clock set back an hour: the wait never grows past five minutes.
+    Relaunch(60);
+    OpenShop();
+    EXPECT_FALSE(Shown(kFreeCoin + "BuyBtn"));
+    EXPECT_TRUE(Text(kFreeCoin + "Countdown/Text").starts_with("03:5")) << Text(kFreeCoin + "Countdown/Text");
+    Relaunch(-3600);
+    OpenShop();
+    const std::string wait = Text(kFreeCoin + "Countdown/Text");
+    EXPECT_TRUE(wait == "05:00" || wait.starts_with("04:5")) << wait;
+    Wait(301);
+    EXPECT_TRUE(Shown(kFreeCoin + "BuyBtn"));
+    EXPECT_EQ(Text(kFreeCoin + "BuyBtn/Cost"), "Free 2/3");
+    EXPECT_EQ(Shop().MainTipCount(), 2);
+    EXPECT_TRUE(Shown(kTabTip));
+
+    // The last claim of the day leaves no wait and no red dot.
+    Do(R"(quit
+set text ShopFreeCoin {"count":2,"openTime":"2026030123:40:00"})");
+    LaunchOnDay(1, 23, 58);
+    OpenShop();
+    EXPECT_EQ(Text(kFreeCoin + "BuyBtn/Cost"), "Free 1/3");
+    Tap(kFreeCoin + "BuyBtn");
+    EXPECT_TRUE(Shown(kFreeCoin + "Done"));
+    EXPECT_FALSE(Shown(kFreeCoin + "Countdown"));
+    EXPECT_EQ(Shop().MainTipCount(), 1);
+    Wait(600);
+    EXPECT_TRUE(Shown(kFreeCoin + "Done")) << "midnight in play brings no new claims";
+
+    LaunchOnDay(2, 0, 1);
+    OpenShop();
+    EXPECT_EQ(Text(kFreeCoin + "BuyBtn/Cost"), "Free 3/3");
+    EXPECT_TRUE(Shown(kFreeCoin + "Tip"));
+}
+
+TEST_F(StoreTest, AClaimThatCrossesMidnightWaitsInPlayAndNotAfterARelaunch) {
+    LaunchOnDay(1, 23, 58);
+    OpenShop();
+    Tap(kFreeCoin + "BuyBtn");
+    Wait(290);
+    EXPECT_FALSE(Shown(kFreeCoin + "BuyBtn")) << "the running wait goes on past midnight";
+    Wait(11);
+    EXPECT_TRUE(Shown(kFreeCoin + "BuyBtn"));
+    EXPECT_EQ(Text(kFreeCoin + "BuyBtn/Cost"), "Free 2/3") << "the count of the launch's day";
+
+    LaunchOnDay(5, 23, 58);
+    OpenShop();
+    Tap(kFreeCoin + "BuyBtn");
+    LaunchOnDay(6, 0, 1);
+    OpenShop();
+    EXPECT_TRUE(Shown(kFreeCoin + "BuyBtn")) << "another day ignores the wait";
+    EXPECT_EQ(Text(kFreeCoin + "BuyBtn/Cost"), "Free 3/3");
+}
+
+TEST_F(StoreTest, AFreeDiamondClaimMovesBothCellsOfTheOfferToTheirWait) {
+    LaunchOnDay(1);
+    OpenShop();
+    const int diamonds = Assets().Diamond();
+    PressTwice(kFreeDiamond + "Ads/AdBtn");
+    EXPECT_EQ(Assets().Diamond(), diamonds + 20);
+    EXPECT_EQ(Shop().MainTipCount(), 1);
+    for (const std::string& cell : {kFreeDiamond, kDialogFreeDiamond}) {
+        EXPECT_FALSE(At(cell + "Ads/AdBtn").IsActive()) << cell;
+        EXPECT_TRUE(At(cell + "Ads/Countdown").IsActive()) << cell;
+        EXPECT_EQ(Text(cell + "Ads/Count"), "Free today: 2/3") << cell;
+    }
+
+    // Claimed in the dialog this time; the page's cell follows, and the red dot drops once.
+    Relaunch(301);
+    EXPECT_EQ(Shop().MainTipCount(), 2);
+    Shop().OpenDiamondDialog();
+    Wait(1);
+    Tap(kDialogFreeDiamond + "Ads/AdBtn");
+    EXPECT_EQ(Assets().Diamond(), diamonds + 40);
+    EXPECT_EQ(Shop().MainTipCount(), 1);
+    EXPECT_TRUE(At(kFreeDiamond + "Ads/Countdown").IsActive());
+    EXPECT_EQ(Text(kFreeDiamond + "Ads/Count"), "Free today: 1/3");
+}
+
+TEST_F(StoreTest, TheFirstTakeOfADiamondPackIsDoubledOnceAndEveryTakeIsRecorded) {
+    LaunchOnDay(1);
+    OpenShop();
+    EXPECT_EQ(Text(kPack + "Pay/BuyBtn/Text"), "Take");
+    EXPECT_TRUE(Shown(kPack + "First"));
+    const int diamonds = Assets().Diamond();
+    Take(kPack + "Pay/BuyBtn");
+    EXPECT_EQ(Assets().Diamond(), diamonds + 120);
+    EXPECT_EQ(Get("Day7Task_Day1Recharge2"), "120");
+    EXPECT_EQ(Get("ShopDiamondHandful"), "1");
+    EXPECT_FLOAT_EQ(RechargedToday(), 1);
+    EXPECT_FALSE(At(kPack + "First").IsActive());
+    EXPECT_FALSE(At(kDialogPack + "First").IsActive());
+
+    Shop().OpenDiamondDialog();
+    Wait(1);
+    Take(kDialogPack + "Pay/BuyBtn");
+    EXPECT_EQ(Assets().Diamond(), diamonds + 180) << "granted once, whichever cell is pressed";
+    EXPECT_EQ(Get("Day7Task_Day1Recharge2"), "180");
+    EXPECT_FLOAT_EQ(RechargedToday(), 2);
+
+    Relaunch();
+    EXPECT_FALSE(At(kPack + "First").IsActive());
+    EXPECT_TRUE(At("StoreManager.diamondContent/#2/First").IsActive());
+}
+
+TEST_F(StoreTest, CoinsCostDiamondsAndCouponsAreTakenDirectly) {
+    Do("set int AssetDiamond 100");
+    LaunchOnDay(1);
+    OpenShop();
+    const int coins = Assets().Coin();
+    Tap("StoreManager.coinContent/#1/BuyBtn");
+    EXPECT_EQ(Assets().Coin(), coins + 1500);
+    EXPECT_EQ(Assets().Diamond(), 60);
+    Tap("StoreManager.coinContent/#3/BuyBtn");
+    EXPECT_EQ(Assets().Coin(), coins + 1500) << "300 diamonds are more than the player has";
+    EXPECT_EQ(Assets().Diamond(), 60);
+
+    const std::string bundle = "StoreManager.adCouponContent/#1/";
+    EXPECT_EQ(Text(bundle + "BuyBtn/Text"), "Take");
+    Take(bundle + "BuyBtn");
+    EXPECT_EQ(Assets().ADCoupon(), 5);
+    EXPECT_FLOAT_EQ(RechargedToday(), 4);
+}
+
+TEST_F(StoreTest, APackageGrantsItsAssetsAndOnlyAStarterIsRemembered) {
+    LaunchOnDay(1);
+    struct Case {
+        const char* id;
+        int coins, diamonds;
+        bool isStarterTaken;
+    };
+    for (const Case& package : {Case{"Unknown", 0, 0, false}, Case{"HeroPackage", 0, 0, false},
+                                Case{"StarterPackage", 2000, 100, true}}) {
+        const int coins = Assets().Coin();
+        const int diamonds = Assets().Diamond();
+        Shop().BuyPackage(package.id);
+        EXPECT_EQ(Assets().Coin() - coins, package.coins) << package.id;
+        EXPECT_EQ(Assets().Diamond() - diamonds, package.diamonds) << package.id;
+        EXPECT_EQ(StoreManager::GetPackageIsUnlocked(Store::PackageType::Starter), package.isStarterTaken)
+            << package.id;
+        EXPECT_FALSE(StoreManager::GetPackageIsUnlocked(Store::PackageType::Special));
+        Wait(3);
+        while (Shown("@GetAssetAnim.CloseAnim")) TapAndSettle("@GetAssetAnim.CloseAnim");
+    }
+    Relaunch();
+    EXPECT_TRUE(StoreManager::GetPackageIsUnlocked(Store::PackageType::Starter));
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Follows a steady player's collection through the campaign, from the game's own tables.
+
+A steady player plays RUNS runs a day, wins WINS of them, finishes a map in DAYS days, takes each
+day's free, bonus and direct offers once (each has its limit), takes the bonus after every run, spends
+diamonds on advanced boxes, opens every box, and levels up whatever the fragments and coins allow. The
+base's production is left out, so the figures are a floor. At the end of each map it prints, over
+TRIALS players, the median of the best team's mean health (the four healthiest soldiers), its median
+soldiers and the coins left, next to the team in teams.txt. With --write it writes those median teams
+into teams.txt, for tune.py to scale the maps to.
+
+    tools/balance/economy.py --runs 15 --days 1 --trials 60 [--write]
+"""
+
+import argparse
+import collections
+import json
+import os
+import random
+import statistics
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tune  # noqa: E402
+
+DATA = os.path.join(tune.measure.ROOT, "content/data/GameData")
+BOX_FRAGMENTS = 100  # fragments of a kind of box that make one box
+ADVANCED_PITY = 20  # an advanced box that has given no Ssr for this many gives one
+STARTERS = tune.measure.STARTERS
+
+
+def load(name):
+    return json.load(open(os.path.join(DATA, name)))
+
+
+def fragments_needed(level):
+    return 3 if level <= 0 else 6 if level == 1 else 5 * level
+
+
+def price(level):
+    return 500 * level + 200
+
+
+def health(soldier, level):
+    return soldier["health"] + level + int(soldier["healthGrowth"] * level)
+
+
+class Player:
+    def __init__(self, rng, soldiers, draw):
+        self.rng, self.soldiers, self.draw = rng, soldiers, draw
+        self.level = collections.Counter({name: 1 for name in STARTERS})
+        self.fragments = collections.Counter()
+        self.assets = collections.Counter()
+        self.since_ssr = 0
+        self.drawn = 0
+        self.level_ups = 0
+
+    def receive(self, asset, count, soldier=""):
+        if asset == "SoldierFragment":
+            self.fragments[soldier] += count
+        else:
+            self.assets[asset] += count
+
+    def open_boxes(self):
+        for fragment, box in (("NormalBoxFragment", "NormalBox"), ("AdvancedBoxFragment", "AdvancedBox")):
+            self.assets[box] += self.assets[fragment] // BOX_FRAGMENTS
+            self.assets[fragment] %= BOX_FRAGMENTS
+        self.assets["AdvancedBox"] += self.assets["Diamond"] // self.draw["advancedBoxCostInfo"]["oneCost"]
+        self.assets["Diamond"] %= self.draw["advancedBoxCostInfo"]["oneCost"]
+        for box, table in (("NormalBox", "normalBoxChance"), ("AdvancedBox", "advancedBoxBoxChance"),
+                           ("AdBox", "adBoxChance")):
+            entries = self.draw[table]
+            for _ in range(self.assets[box]):
+                pool = entries
+                if box == "AdvancedBox" and self.since_ssr >= ADVANCED_PITY - 1:
+                    pool = [e for e in entries if self.soldiers[e["soldierType"]]["rareType"] == "Ssr"]
+                drawn = self.rng.choices(pool, weights=[e["chance"] for e in pool])[0]["soldierType"]
+                count = self.rng.randint(5, 9)
+                self.fragments[drawn] += count
+                self.drawn += count
+                if box == "AdvancedBox":
+                    is_ssr = self.soldiers[drawn]["rareType"] == "Ssr"
+                    self.since_ssr = 0 if is_ssr else self.since_ssr + 1
+            self.assets[box] = 0
+
+    def level_up(self):
+        # The healthiest gains first: that is where a player spends.
+        while True:
+            ready = [n for n in self.soldiers if self.fragments[n] >= fragments_needed(self.level[n])
+                     and (self.level[n] == 0 or self.assets["Coin"] >= price(self.level[n]))]
+            if not ready:
+                return
+            name = max(ready, key=lambda n: health(self.soldiers[n], self.level[n] + 1))
+            self.fragments[name] -= fragments_needed(self.level[name])
+            if self.level[name] > 0:
+                self.assets["Coin"] -= price(self.level[name])
+            self.level[name] += 1
+            self.level_ups += 1
+
+    def team(self):
+        owned = [n for n in self.soldiers if self.level[n] > 0]
+        owned.sort(key=lambda n: -health(self.soldiers[n], self.level[n]))
+        return owned[:4]
+
+    def team_health(self):
+        team = self.team()
+        return sum(health(self.soldiers[n], self.level[n]) for n in team) / len(team)
+
+
+def daily_offers(everyday, day):
+    """The free, bonus and direct offers of a day, each as often as its limit allows."""
+    offers = []
+    packs = everyday["dailyPackData"]
+    discounts = everyday["dailyDiscountData"]["data"]
+    for group in (packs[day % len(packs)], discounts[day % len(discounts)]):
+        for item in group["data"]:
+            if item["costType"] in ("Free", "Ads", "Direct"):
+                offers += item["rewards"] * item["purchaseLimit"]
+    return offers
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--wins", type=float, default=0.75)
+    parser.add_argument("--days", type=float, default=1)
+    parser.add_argument("--trials", type=int, default=60)
+    parser.add_argument("--write", action="store_true")
+    args = parser.parse_args()
+    soldiers = {s["type"]: s for s in load("Soldier.json")["soldierList"]}
+    draw, everyday = load("DrawData.json"), load("EveryDayData.json")
+    bonus = load("AdsRewardData.json")["rewardInfos"]
+    maps = load("Map/MapData.json")["mapList"]
+    team_of = tune.teams()
+    results = collections.defaultdict(list)
+    for trial in range(args.trials):
+        rng = random.Random(trial)
+        player = Player(rng, soldiers, draw)
+        for item in everyday["newcomerPackData"]["data"]:
+            if item["costType"] in ("Free", "Ads", "Direct"):
+                for r in item["rewards"] * item["purchaseLimit"]:
+                    player.receive(r["assetType"], r["rewardNum"], r.get("soldierType", ""))
+        day = 0.0
+        for entry in maps:
+            config = entry["mapConfig"]
+            levels = config["configList"]
+            runs = round(args.runs * args.days)
+            for run in range(runs):
+                level = levels[min(run * len(levels) // runs, len(levels) - 1)]
+                won = rng.random() < args.wins
+                waves = level["enemyWave"] if won else rng.randint(0, level["enemyWave"] - 1)
+                # The coins, and the bonus after the run: half as much again, and box fragments on a win.
+                player.receive("Coin", round(2.5 * max(waves, 1 if won else 0) * config["rewardCoinNum"]))
+                if won:
+                    player.receive("NormalBoxFragment", rng.randint(5, 8))
+            for reward in entry["mapRewards"]:
+                for r in reward["rewardInfos"]:
+                    player.receive(r["assetType"], r["rewardNum"], r.get("soldierType", ""))
+            while day < (maps.index(entry) + 1) * args.days:
+                for r in daily_offers(everyday, int(day)) + bonus:
+                    player.receive(r["assetType"], r["rewardNum"], r.get("soldierType", ""))
+                day += 1
+            player.open_boxes()
+            player.level_up()
+            results[entry["mapItem"]].append(
+                (player.team_health(), [(n, player.level[n]) for n in player.team()], player.assets["Coin"],
+                 player.drawn, player.level_ups))
+    print(f"{'map':6} {'team hp':>7} {'table hp':>8}  {'median team (rarity+level)':42} {'coins left':>10}"
+          f" {'fragments':>9} {'level-ups':>9}")
+    for entry in maps:
+        name = entry["mapItem"]
+        runs = sorted(results[name], key=lambda r: r[0])
+        middle = runs[len(runs) // 2]
+        team = " ".join(f"{n}:{soldiers[n]['rareType']}{lvl}" for n, lvl in middle[1])
+        table = tune.team_health(team_of[name])
+        coins = statistics.median(r[2] for r in runs)
+        drawn = statistics.median(r[3] for r in runs)
+        ups = statistics.median(r[4] for r in runs)
+        print(f"{name:6} {middle[0]:7.0f} {table:8.0f}  {team:42} {coins:10.0f} {drawn:9.0f} {ups:9.0f}")
+        team_of[name] = ",".join(f"{n}:{lvl}" for n, lvl in middle[1])
+    if args.write:
+        with open(tune.TEAMS, "w") as file:
+            file.write("# The team that a steady player has by the end of each map, as Name:level: the median of\n")
+            file.write(f"# tools/balance/economy.py --runs {args.runs} --days {args.days:g} --trials {args.trials}.\n")
+            for name, team in team_of.items():
+                file.write(f"{name} {team}\n")
+
+
+if __name__ == "__main__":
+    main()
