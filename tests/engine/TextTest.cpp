@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/base/ContentError.h"
 #include "engine/base/Parse.h"
 #include "engine/platform/Content.h"
 #include "engine/render/DrawList.h"
+#include "engine/text/Characters.h"
 #include "engine/text/Font.h"
+#include "engine/text/Parameters.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/Label.h"
 #include "support/EngineTest.h"
@@ -21,8 +26,11 @@ protected:
     TextTest() {
         folder.Write("data/Languages.json", Content::Read("data/Languages.json"));
         folder.Write("lang/en.json", R"({"take": "Take", "gift": "{0} gives <color=#FF0000>{1}</color>",
-                                         "wave": "Wave {value}"})");
+                                         "wave": "Wave {value}", "found": "Found {value}/{total}",
+                                         "day": "Day {value}: take"})");
         folder.Write("lang/de.json", R"({"wave": "Welle {value}"})");
+        folder.Write("lang/ar.json", R"({"wave": "الموجة {value}", "found": "وُجد {value}/{total}",
+                                         "day": "اليوم {value}: خذ"})");
         options.contentFolder = folder.Path();
         Relaunch();
     }
@@ -129,6 +137,58 @@ TEST_F(TextTest, EveryScriptShowsInEveryLanguage) {
     EXPECT_THAT(label.Problems(), ElementsAre("missing glyph U+1F600"));
 }
 
+// A Han character has other forms in each of these languages, and so another glyph.
+TEST_F(TextTest, HanTakesTheFormsOfTheLanguage) {
+    Label& label = MakeLabel("0", "");
+    // The main font lacks the second, so that Japanese takes one face for both.
+    label.SetPlainText("骨鬱");
+    std::set<unsigned> forms;
+    for (const char* language : {"Chinese", "Chinese (Taiwan)", "Korean", "Japanese"}) {
+        Translations::SetLanguage(language);
+        const TextLayout::Glyph& glyph = label.Layout().glyphs.front();
+        forms.insert(glyph.index);
+        EXPECT_THAT(label.Problems(), IsEmpty()) << language;
+    }
+    EXPECT_EQ(forms.size(), 4u);
+}
+
+// Each line, from the glyphs' heights: the first character and the width.
+std::vector<std::pair<size_t, float>> LinesOf(const TextLayout& layout) {
+    std::vector<std::pair<size_t, float>> lines;
+    float left = 0;
+    for (size_t i = 0; i < layout.glyphs.size(); ++i) {
+        const TextLayout::Glyph& glyph = layout.glyphs[i];
+        if (i == 0 || glyph.origin.y != layout.glyphs[i - 1].origin.y) {
+            lines.emplace_back(glyph.character, 0);
+            left = glyph.origin.x;
+        }
+        lines.back().second = glyph.origin.x + glyph.fontSize * glyph.font->Advance(glyph.index) - left;
+    }
+    return lines;
+}
+
+TEST_F(TextTest, JapaneseKeepsKatakanaWordsWholeAndLinesEven) {
+    Translations::SetLanguage("Japanese");
+    const std::string utf8 = "新しいマシンのダメージが一・五倍になった";
+    const std::u32string text = DecodeUtf8(utf8);
+    for (const float width : {300, 420, 520}) {
+        for (const TextAlign align : {TextAlign::Left, TextAlign::Centre}) {
+            SCOPED_TRACE(fmt::format("{} {}", width, static_cast<int>(align)));
+            const TextFormat format{
+                .box = {{0, 0}, {width, 400}}, .fontSize = 40, .minFontSize = 40, .align = align};
+            const RichText shown = RichText::FromTagged(utf8, Parameters(), 40);
+            const auto lines = LinesOf(TextLayout::Of(shown, format, Translations::CurrentLanguage()));
+            ASSERT_GT(lines.size(), 1u);
+            for (const auto& [first, lineWidth] : lines) {
+                EXPECT_FALSE(first > 0 && Characters::IsKatakana(text[first - 1]) &&
+                             Characters::IsKatakana(text[first]))
+                    << "a line begins inside a word";
+            }
+            EXPECT_GE(lines.back().second, lines.front().second - 2 * 40) << "the last line is short";
+        }
+    }
+}
+
 TEST_F(TextTest, ArabicRunsFromTheRightButBareNumbersKeepTheirOrder) {
     Translations::SetLanguage("Arabic");
     Label& label = MakeLabel("0", "");
@@ -140,6 +200,30 @@ TEST_F(TextTest, ArabicRunsFromTheRightButBareNumbersKeepTheirOrder) {
     EXPECT_LT(label.EndOfText().x, 0);
     label.SetText("+5%");
     EXPECT_TRUE(shows(label.Layout().glyphs.front(), '+'));
+
+    // A value keeps its own order, with what its word joins to it, where the translation puts it; the colon
+    // after it is read after it, from the right.
+    const struct {
+        const char* term;
+        const char* value;
+        const char* seen;
+    } values[] = {{"wave", "2-3", "2-3"},
+                  {"wave", "+5%", "+5%"},
+                  {"wave", "Juniper 7", "Juniper7"},
+                  {"found", "1", "1/20"},
+                  {"day", "2", ":2"}};
+    label.SetParameter("total", 20);
+    for (const auto& expected : values) {
+        label.SetTerm(expected.term);
+        label.SetParameter("value", expected.value);
+        std::string seen;
+        for (const TextLayout::Glyph& glyph : label.Layout().glyphs) {
+            const char32_t c = DecodeUtf8(label.Text())[glyph.character];
+            if (c < 0x80 && c != ' ') seen += static_cast<char>(c);
+        }
+        EXPECT_EQ(seen, expected.seen) << expected.term << " " << expected.value;
+    }
+    EXPECT_THAT(label.Problems(), IsEmpty());
 }
 
 TEST_F(TextTest, LabelsOfManySizesShareABatch) {

@@ -21,8 +21,11 @@ constexpr float kBarSeconds = 0.1f;
 }  // namespace
 
 void UpgradeRow::ShowLevel(int level, int from, int to) const {
-    item->At<Label>("Progress/CurrentLevel").SetText("Lv." + std::to_string(level));
-    item->At<Label>("Progress/MaxLevel").SetText("Lv." + std::to_string(to));
+    for (const auto& [label, shown] :
+         {std::pair{"Progress/CurrentLevel", level}, std::pair{"Progress/MaxLevel", to}}) {
+        item->At<Label>(label).SetTerm("factory/Level");
+        item->At<Label>(label).SetParameter("value", shown);
+    }
     Slider& bar = item->At<Slider>("Progress");
     const float share = level >= to ? 1 : static_cast<float>(level - from) / static_cast<float>(to - from);
     Tweens::Kill(bar);

@@ -115,7 +115,8 @@ void FactoryMapManager::RefreshMapProgress() {
     const int level = upgradeData.curLevel;
     mapProgress->fillAmount = static_cast<float>(level) / currentMapInfo->maxLevel;
     mapProgressText->SetText(fmt::format("{}/{}", level, currentMapInfo->maxLevel));
-    levelText->SetText(fmt::format("Lv.{}", level));
+    levelText->SetTerm("factory/Level");
+    levelText->SetParameter("value", level);
     tabLevelText->SetParameter("value", level);
 }
 

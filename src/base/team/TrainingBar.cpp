@@ -9,7 +9,8 @@ void Factory::Soldier::TrainingBar::Show(SoldierType type) const {
     levelMax->SetActive(training.IsMax());
     levelText->GetNode().SetActive(!training.IsMax());
     levelProgress->GetNode().SetActive(!training.IsMax());
-    levelText->SetText("Lv." + std::to_string(training.level));
+    levelText->SetTerm("soldier/Level");
+    levelText->SetParameter("value", training.level);
     levelProgress->fillAmount = static_cast<float>(training.exp) /
                                 static_cast<float>(SoldierList::GetSoldierLevelNeedExp(training.level));
 }

@@ -7,6 +7,11 @@ constexpr bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 constexpr bool IsSpace(char32_t c) { return c == ' ' || c == 0x3000; }
 constexpr bool IsHan(char32_t c) { return c >= 0x3400 && c <= 0x9FFF; }
 constexpr bool IsHangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
+// With the long-vowel mark, in full and half width; not the middle dot that parts two words.
+constexpr bool IsKatakana(char32_t c) {
+    return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC || (c >= 0x31F0 && c <= 0x31FF) ||
+           (c >= 0xFF66 && c <= 0xFF9F);
+}
 
 constexpr bool IsArabic(char32_t c) {
     return (c >= 0x600 && c <= 0x77F) || (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC);

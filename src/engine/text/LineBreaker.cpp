@@ -36,11 +36,14 @@ void LineBreaker::FindBreaks() {
 
     canBreakAfter.resize(characters.size());
     for (size_t i = 0; i + 1 < characters.size(); ++i) {
-        // The standard allows a break between any two syllables, but Korean reads better broken at spaces.
+        // The standard allows a break between any two syllables, but Korean reads better broken at spaces,
+        // and a word in katakana, most often a loanword, reads as one.
         const bool isInKoreanWord =
             !Characters::IsSpace(characters[i]) &&
             (Characters::IsHangul(characters[i]) || Characters::IsHangul(characters[i + 1]));
-        canBreakAfter[i] = breaks[i] == LINEBREAK_ALLOWBREAK && !isInKoreanWord;
+        const bool isInKatakanaWord =
+            Characters::IsKatakana(characters[i]) && Characters::IsKatakana(characters[i + 1]);
+        canBreakAfter[i] = breaks[i] == LINEBREAK_ALLOWBREAK && !isInKoreanWord && !isInKatakanaWord;
     }
 }
 

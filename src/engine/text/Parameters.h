@@ -12,10 +12,15 @@ class Parameters {
 public:
     // Answers whether anything changed.
     bool Set(std::string_view name, std::string_view value);
-    // A place without a value stays as it is.
-    std::string Fill(std::string_view pattern) const;
+    // A place without a value stays as it is. In a right-to-left text each value is isolated, with what is
+    // joined to it in its word ("x{0}", "{0}/{1}", "{0}%"), so that it keeps its own order where it stands:
+    // "2-3", "1/20" or a name in Latin letters are not turned about by the words around them.
+    std::string Fill(std::string_view pattern, bool isolatesValues = false) const;
 
 private:
+    std::string FillWord(std::string_view word, bool isolatesEach) const;
+    std::string FillIsolated(std::string_view word) const;
+
     std::vector<std::pair<std::string, std::string>> values;
 };
 

@@ -53,7 +53,8 @@ struct OpenTags {
 
 }  // namespace
 
-RichText RichText::FromTagged(std::string_view pattern, const Parameters& parameters, float fontSize) {
+RichText RichText::FromTagged(std::string_view pattern, const Parameters& parameters, float fontSize,
+                              bool isolatesValues) {
     RichText text;
     OpenTags tags;
     size_t done = 0;
@@ -62,10 +63,10 @@ RichText RichText::FromTagged(std::string_view pattern, const Parameters& parame
         const Style before = tags.Style();
         if (close == pattern.npos || !tags.Take(pattern.substr(open + 1, close - open - 1), fontSize))
             continue;
-        text.Append(parameters.Fill(pattern.substr(done, open - done)), before);
+        text.Append(parameters.Fill(pattern.substr(done, open - done), isolatesValues), before);
         done = close + 1;
     }
-    text.Append(parameters.Fill(pattern.substr(done)), tags.Style());
+    text.Append(parameters.Fill(pattern.substr(done), isolatesValues), tags.Style());
     return text;
 }
 

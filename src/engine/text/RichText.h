@@ -21,7 +21,8 @@ struct RichText {
 
     // Reads <color=#RRGGBB>, <size=30>, <size=80%> and their closing tags, which nest; anything else in angle
     // brackets is text. The values of parameters are not searched for tags.
-    static RichText FromTagged(std::string_view pattern, const Parameters& parameters, float fontSize);
+    static RichText FromTagged(std::string_view pattern, const Parameters& parameters, float fontSize,
+                               bool isolatesValues = false);
     void Append(std::string_view text, const Style& style);
 
     std::string utf8;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/text/Language.h"
 #include "engine/text/LineBreaker.h"
 
 namespace Engine {
@@ -32,6 +33,11 @@ public:
     Typesetter(const RichText& text, const TextFormat& format, const Language& language)
         : text(text),
           format(format),
+          // Without spaces a line may end after any character, which leaves a character or two alone on the
+          // last line of a greedy break; lines of even length read better.
+          balancesLines(format.wrap && (language.script == Script::Japanese ||
+                                        language.script == Script::SimplifiedChinese ||
+                                        language.script == Script::TraditionalChinese)),
           breaker(text, language),
           metrics(breaker.hasArabic ? kArabicLine : kUsualLine) {
         const auto limit = [](float extent) { return extent > 0 ? extent + kTolerance : kUnbounded; };
@@ -39,7 +45,7 @@ public:
     }
 
     TextLayout Set() const {
-        const Block block = Fit();
+        const Block block = balancesLines ? Balanced(Fit()) : Fit();
         TextLayout layout{.format = format,
                           .fontSize = block.fontSize,
                           .lineCount = static_cast<int>(block.lines.size()),
@@ -73,8 +79,24 @@ private:
         return block;
     }
 
-    Block At(float fontSize, bool wrap) const {
-        Block block{breaker.Break(wrap ? room.x / fontSize : kUnbounded), fontSize};
+    // The narrowest break into as many lines.
+    Block Balanced(const Block& block) const {
+        constexpr int kSteps = 12;
+        if (block.lines.size() < 2 || !block.fits) return block;
+        float narrow = 0;
+        float wide = block.size.x / block.fontSize;
+        for (int step = 0; step < kSteps; ++step) {
+            const float width = (narrow + wide) / 2;
+            (breaker.Break(width).size() > block.lines.size() ? narrow : wide) = width;
+        }
+        const Block balanced = At(block.fontSize, true, wide * block.fontSize);
+        return balanced.fits && balanced.lines.size() == block.lines.size() ? balanced : block;
+    }
+
+    Block At(float fontSize, bool wrap) const { return At(fontSize, wrap, room.x); }
+
+    Block At(float fontSize, bool wrap, float width) const {
+        Block block{breaker.Break(wrap ? width / fontSize : kUnbounded), fontSize};
         for (const LineBreaker::Line& line : block.lines) {
             const float spacing = &line == &block.lines.back() ? 1 : format.lineSpacing;
             block.size.x = std::max(block.size.x, line.width * fontSize);
@@ -119,6 +141,7 @@ private:
 
     const RichText& text;
     const TextFormat& format;
+    const bool balancesLines;
     const LineBreaker breaker;
     const LineMetrics metrics;
     Vec2 room;

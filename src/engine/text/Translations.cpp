@@ -50,7 +50,7 @@ std::string Translations::FormatValues(std::string_view term, const std::vector<
     Parameters parameters;
     for (size_t i = 0; i < values.size(); ++i) parameters.Set(std::to_string(i), values[i]);
     if (!values.empty()) parameters.Set("value", values.front());
-    return parameters.Fill(Get(term));
+    return parameters.Fill(Get(term), CurrentLanguage().isRightToLeft);
 }
 
 bool Translations::Has(std::string_view term) { return Service<Wording>().english.contains(term); }

@@ -48,7 +48,7 @@ const RichText& Label::Resolved() const {
         cache.text.Append(text, {});
     } else {
         const std::string pattern = term.name.empty() ? text : Translations::Get(term.name);
-        cache.text = RichText::FromTagged(pattern, parameters, fontSize);
+        cache.text = RichText::FromTagged(pattern, parameters, fontSize, language->isRightToLeft);
     }
     return cache.text;
 }

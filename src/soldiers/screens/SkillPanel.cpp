@@ -34,7 +34,9 @@ void SkillPanel::Show(const SoldierBaseInfo& shown, int level) {
         if (!row.IsActive()) continue;
         row.At("Lock").SetActive(!shown.IsSkillUnlock(i, level));
         row.At<Image>("Icon/Image").sprite = skills[i].icon;
-        row.At<Label>("Level").SetText(fmt::format("Lv.{}", skills[i].skillUnlockLevel));
+        Label& unlockLevel = row.At<Label>("Level");
+        unlockLevel.SetTerm("soldier/Level");
+        unlockLevel.SetParameter("value", skills[i].skillUnlockLevel);
     }
 }
 

@@ -154,7 +154,8 @@ void UserManager::SetNewUserName(const std::string& text) {
 
 void UserManager::ShowLevel() {
     userLevel->SetText(std::to_string(userInfo.level));
-    detailUserLevel->SetText(fmt::format("Lv.{}", userInfo.level));
+    detailUserLevel->SetTerm("soldier/Level");
+    detailUserLevel->SetParameter("value", userInfo.level);
     userLevelExp->fillAmount = detailUserLevelExp->fillAmount =
         Clamp01(static_cast<float>(userInfo.exp) / static_cast<float>(MaxExp()));
 }
