@@ -41,7 +41,10 @@ App::App(AppOptions appOptions)
     Screen::SetWindowSize(options.windowSize);
 }
 
-App::~App() { Scene::Current().Clear(); }
+App::~App() {
+    ending();
+    Scene::Current().Clear();
+}
 
 App& App::Current() {
     if (!current) throw std::logic_error("no App is running");
