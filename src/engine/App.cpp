@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/Callback.h"
 #include "engine/base/Service.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/TweenPlayer.h"
@@ -42,7 +43,8 @@ App::App(AppOptions appOptions)
 }
 
 App::~App() {
-    ending();
+    // A destructor must not throw, and the scene is taken down whatever a handler did.
+    Guarded([this] { ending(); });
     Scene::Current().Clear();
 }
 
