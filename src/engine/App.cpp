@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/Callback.h"
 #include "engine/base/Service.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/TweenPlayer.h"
@@ -41,7 +42,11 @@ App::App(AppOptions appOptions)
     Screen::SetWindowSize(options.windowSize);
 }
 
-App::~App() { Scene::Current().Clear(); }
+App::~App() {
+    // A destructor must not throw, and the scene is taken down whatever a handler did.
+    Guarded([this] { ending(); });
+    Scene::Current().Clear();
+}
 
 App& App::Current() {
     if (!current) throw std::logic_error("no App is running");

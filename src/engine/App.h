@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
 namespace Engine {
@@ -58,6 +59,8 @@ public:
     bool WantsToQuit() const { return wantsToQuit; }
 
     AppSettings settings;
+    // Raised as the launch ends, while its scene still stands: the last moment to save what would be lost.
+    Event<> ending;
 
 private:
     // Makes the App current and ends the services, also when the constructor throws.

@@ -42,7 +42,7 @@ protected:
     }
     // Launches again and enters the same level, with the opening done.
     void Continue(int level) {
-        Do("quit");
+        if (driver.session.IsRunning()) Do("quit");
         StartRun(MapItem::Map1, level);
         Wait(2);
     }
@@ -142,6 +142,7 @@ TEST_F(LevelTest, ContinuedRunIsTheRunAsSaved) {
     Boss().Hurt(Boss().NowHealth - 40);
     Game().SetZumbloLevel(3, 7);
     WinWave();
+    Do("quit");
     const std::string saved = Get("TempMapLevel");
 
     Continue(kBossLevel);
@@ -152,6 +153,31 @@ TEST_F(LevelTest, ContinuedRunIsTheRunAsSaved) {
     Map::MapManager::Instance()->DeleteTempInfo();
     Level().SaveTempMapData();
     EXPECT_EQ(Get("TempMapLevel"), saved);
+}
+
+TEST_F(LevelTest, ARunThatTheGameIsClosedInIsOfferedToContinue) {
+    StartRun(MapItem::Map1, 2);
+    Wait(2);
+    Level().Castle->SetHealth(123);
+    const size_t cells = Cells();
+    ASSERT_GT(cells, 0u);
+    EXPECT_EQ(Get("TempMapLevel"), "null") << "no wave is won yet";
+
+    Relaunch();
+    Tap("MainManager.startBtn");
+    Wait(0.8);
+    Tap("MainManager.continueBtn");
+    WaitUntil(IsGoing);
+    Wait(2);
+    EXPECT_EQ(Level().NowWave, 0);
+    EXPECT_EQ(Level().Castle->NowHealth(), 123);
+    EXPECT_EQ(Cells(), cells);
+
+    // Closing the game from the home screen leaves nothing to continue.
+    Game().GameOver(true);
+    Wait(3);
+    Relaunch();
+    EXPECT_EQ(Get("TempMapLevel"), "null");
 }
 
 TEST_F(LevelTest, CheckpointAfterTheLastWaveResumesTheWaitForTheBoss) {

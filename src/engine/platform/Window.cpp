@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -43,9 +44,12 @@ Window::Video::Video(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Wayland's library would print a complaint of its own when it is tried without its folder.
-    if (!isOffscreen && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_setenv("XDG_RUNTIME_DIR", "/nonexistent", 0);
+    // Wayland's library would print a complaint of its own when it is tried without its folder. The sound
+    // libraries would complain of the stand-in, so it goes once the video has started.
+    const bool isStandIn = !isOffscreen && !SDL_getenv("XDG_RUNTIME_DIR");
+    if (isStandIn) SDL_setenv("XDG_RUNTIME_DIR", "/nonexistent", 0);
     const bool isOpen = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (isStandIn) unsetenv("XDG_RUNTIME_DIR");
     // Without a display SDL falls back to drivers that show nothing.
     const std::string_view driver = isOpen ? SDL_GetCurrentVideoDriver() : "dummy";
     if (driver != "dummy" && (isOffscreen || driver != "offscreen")) return;

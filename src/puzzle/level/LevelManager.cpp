@@ -5,6 +5,7 @@
 #include "core/audio/Audio.h"
 #include "core/save/Key.h"
 #include "core/save/LocalData.h"
+#include "engine/App.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Routine.h"
@@ -60,6 +61,11 @@ void LevelManager::Bind(Binder& bind) {
     bind.Field("WalkingPath", WalkingPath);
     bind.Field("Portal", Portal);
     bind.Field("Castle", Castle);
+}
+
+void LevelManager::OnCreate() {
+    Singleton::OnCreate();
+    if (Instance() == this) App::Current().ending.Add(*this, [this] { SaveTempMapData(); });
 }
 
 void LevelManager::RestartLevel() {

@@ -40,7 +40,7 @@ public:
     // Ends the run as a victory. One earned while the run is stopped counts when it is revived.
     void Win();
 
-    // Writes nothing in the tutorial, or while no run is going.
+    // Writes nothing in the tutorial, or while no run is going. A run that the game closes in is saved too.
     void SaveTempMapData() const;
     void UpdateHighestLevel();
     // Eases the enemies after a loss, or puts them back to full strength.
@@ -69,6 +69,7 @@ public:
     float EnemySpeedMultiple = 1;
 
 private:
+    void OnCreate() override;
     void OnStart() override { RestartLevel(); }
     void OnUpdate() override;
 
