@@ -18,8 +18,6 @@ public:
     void Stop();
 
     bool IsRunning() const { return isRunning; }
-    // 0 while it is not running.
-    float SecondsLeft() const { return secondsLeft; }
 
 private:
     void Tick(const Show& show, const Engine::Callback& done);
