@@ -150,7 +150,7 @@ void ZumbloManager::Shake(float value) {
     shake = Tweens::Shake(gameCamera->GetNode(), strength, kShakeSeconds).RealTime();
 }
 
-void ZumbloManager::SoldierJoinBattle(SoldierRef soldier) {
+void ZumbloManager::SoldierJoinBattle(const SoldierRef& soldier) {
     if (std::ranges::count(soldierCharacters, soldier.Get(), &SoldierRef::Get) == 0)
         soldierCharacters.push_back(soldier);
 }
