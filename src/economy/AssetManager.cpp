@@ -69,6 +69,7 @@ void AssetManager::AssetConsumptionCoin(int price, const Callback& callback, con
 }
 
 // The price is a copy, as an upgrade's callback raises the very price that it was bought for.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void AssetManager::AssetConsumptionMoney(BigDecimal price, const Callback& callback,
                                          const Callback& notBuyCallback) {
     if (!IsEnoughMoney(price)) return Refuse(ProhibitTipType::NotMoney, notBuyCallback);

@@ -84,11 +84,11 @@ ArtBaker::Report ArtBaker::Update(const std::string& artDir, const std::string& 
                 Write(out, baked, Hash(sources, palettes, baked.usedPalettes));
                 report.baked.push_back(folder);
             } catch (const ArtError& error) {
-                report.errors.push_back(error.what());
+                report.errors.emplace_back(error.what());
             }
         }
     } catch (const std::runtime_error& error) {
-        report.errors.push_back(error.what());
+        report.errors.emplace_back(error.what());
     }
     return report;
 }

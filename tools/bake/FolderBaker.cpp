@@ -71,7 +71,7 @@ FolderBaker::FolderBaker(const std::vector<SourceFile>& sources, const Palettes&
 }
 
 void FolderBaker::PlanSprite(const std::string& name, const Drawing& drawing, const Colors& colors) {
-    jobs.push_back([&picture = AddSprite(name, drawing.path), &drawing, colors] {
+    jobs.emplace_back([&picture = AddSprite(name, drawing.path), &drawing, colors] {
         Canvas canvas(drawing.view, drawing.scale, drawing.path);
         Painter(drawing, colors, {}).Paint(canvas);
         picture = canvas.Take(!drawing.sliced);
@@ -93,8 +93,9 @@ void FolderBaker::PlanLook(const LookRecipe& look) {
     for (const Drawing::Limb& limb : parts.front()->limbs) limbs.push_back({limb, {}});
     Picture* portrait = look.portrait ? &AddSprite(look.name, look.where) : nullptr;
 
-    jobs.push_back([look, parts, colors, &limbs, portrait] {
+    jobs.emplace_back([look, parts, colors, &limbs, portrait] {
         std::vector<Painter> painters;
+        painters.reserve(parts.size());
         for (const Drawing* part : parts) painters.emplace_back(*part, colors, look.show);
         const auto paint = [&](Canvas& canvas, const LimbPicture& entry) {
             for (const Painter& painter : painters) painter.PaintLimb(canvas, entry.limb.name);

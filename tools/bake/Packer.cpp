@@ -42,8 +42,9 @@ std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
 void CopyWithBorder(const AtlasPage& bitmap, const stbrp_rect& place, AtlasPage& page) {
     for (int y = 0; y < place.h; ++y) {
         const auto from =
-            bitmap.pixels.begin() + std::clamp(y - Packer::kBorder, 0, bitmap.height - 1) * bitmap.width;
-        auto to = page.pixels.begin() + (place.y + y) * page.width + place.x;
+            bitmap.pixels.begin() +
+            std::ptrdiff_t{std::clamp(y - Packer::kBorder, 0, bitmap.height - 1)} * bitmap.width;
+        auto to = page.pixels.begin() + std::ptrdiff_t{place.y + y} * page.width + place.x;
         to = std::fill_n(to, Packer::kBorder, from[0]);
         to = std::copy_n(from, bitmap.width, to);
         std::fill_n(to, Packer::kBorder, from[bitmap.width - 1]);
@@ -69,7 +70,7 @@ std::vector<AtlasPage> Packer::Pack(const std::vector<Picture*>& pictures) {
             page.width = std::max(page.width, place.x + place.w);
             page.height = std::max(page.height, place.y + place.h);
         }
-        page.pixels.resize(static_cast<std::size_t>(page.width * page.height));
+        page.pixels.resize(static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height));
         for (const stbrp_rect& place : placed) {
             const Twins& twins = groups[static_cast<std::size_t>(place.id)];
             const AtlasPage& bitmap = twins.front()->bitmap;

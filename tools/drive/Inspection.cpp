@@ -36,7 +36,7 @@ std::string Describe(const Node& node) {
 }
 
 void DescribeBelow(const Node& node, int depth, std::vector<std::string>& lines) {
-    lines.push_back(std::string(2 * depth, ' ') + Describe(node));
+    lines.push_back(std::string(2 * static_cast<std::size_t>(depth), ' ') + Describe(node));
     for (const Node* child : node.Children()) DescribeBelow(*child, depth + 1, lines);
 }
 

@@ -119,6 +119,7 @@ float ElementMachineController::BreakthroughMultiple() const {
 std::vector<const ::Soldier::TalentData*> ElementMachineController::UnlockedTalents() const {
     const int count = std::min(BreakthroughCount(), static_cast<int>(baseData->talentInfos.size()));
     std::vector<const ::Soldier::TalentData*> talents;
+    talents.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         talents.push_back(SoldierData::Current().GetTalentInfo(baseData->talentInfos[i]));
     return talents;

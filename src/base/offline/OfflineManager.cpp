@@ -57,7 +57,7 @@ void OfflineManager::InitOfflineRevenue() {
 
 void OfflineManager::WireButtons() {
     const auto wire = [this](Button& button, Callback choice) {
-        button.onClick.Add(*this, [this, choice] {
+        button.onClick.Add(*this, [this, choice = std::move(choice)] {
             if (!isReceiveOfflineReward) choice();
         });
     };

@@ -10,6 +10,8 @@ namespace Factory::Character {
 class DefaultCharacter : public Engine::Component {
 public:
     virtual void Hurt(int /*damage*/, bool /*isCriticalHit*/) {}
+    // By value: an enemy scales its copy for a critical hit.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void Hurt(BigDecimal /*damage*/, bool /*isCriticalHit*/) {}
     virtual void Dead() {}
     // The model's attack has reached its hit, and its end.

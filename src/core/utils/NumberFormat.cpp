@@ -35,7 +35,8 @@ std::string Format(double value, int significant, std::optional<int> decimals, i
     std::string text(static_cast<std::size_t>(padding), '0');
     text.append(scientific, 0, 1).append(scientific, 2, mark - 2);
 
-    const auto point = static_cast<std::size_t>(padding + exponent + 1);
+    const int digitsBeforePoint = padding + exponent + 1;
+    const auto point = static_cast<std::size_t>(digitsBeforePoint);
     RoundDigits(text, decimals ? point + static_cast<std::size_t>(*decimals)
                                : std::max(point, text.find_last_not_of('0') + 1));
 

@@ -15,7 +15,6 @@ struct TimeSpan {
     double TotalSeconds() const { return static_cast<double>(milliseconds) / 1000; }
     double TotalMinutes() const { return TotalSeconds() / 60; }
     double TotalHours() const { return TotalMinutes() / 60; }
-    double TotalDays() const { return TotalHours() / 24; }
 
     // The span as days, hours below 24, and minutes and seconds below 60, each cut towards zero.
     int Days() const { return static_cast<int>(milliseconds / 86'400'000); }

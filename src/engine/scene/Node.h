@@ -124,7 +124,6 @@ public:
     void SetScale(float scale) { SetScale({scale, scale}); }
     float Rotation() const { return placement.rotation; }
     void SetRotation(float degrees);
-    float WorldRotation() const { return Transform().xAxis.Angle(); }
     Vec2 Size() const;
     void SetSize(Vec2 size);
     Rect LocalRect() const { return {Size() * -placement.pivot, Size() * (Vec2{1, 1} - placement.pivot)}; }

@@ -15,7 +15,7 @@ public:
     enum class FillFrom { Left, Right, Bottom, Top };
 
     void Bind(Binder& bind) override;
-    void Paint(Painter& painter) override;
+    void Paint(Painter& outer) override;
     // Gives the node the size that the sprite was drawn at.
     void SetNativeSize();
 

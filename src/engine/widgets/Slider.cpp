@@ -36,12 +36,6 @@ void Slider::SetValue(float newValue) {
     if (isChanged) onValueChanged(value);
 }
 
-void Slider::SetRange(float newMin, float newMax) {
-    min = newMin;
-    max = newMax;
-    SetValue(value);
-}
-
 void Slider::OnDrag(const PointerEvent& event) {
     const Node& track = handle ? *handle->Parent() : GetNode();
     const Rect area = track.LocalRect();

@@ -19,9 +19,6 @@ public:
     float Value() const { return value; }
     // Keeps the value within the bounds, and whole if the slider is.
     void SetValue(float newValue);
-    float Min() const { return min; }
-    float Max() const { return max; }
-    void SetRange(float newMin, float newMax);
     // From 0 at the lower bound to 1 at the upper.
     float Fraction() const { return max > min ? (value - min) / (max - min) : 0; }
 

@@ -19,12 +19,6 @@ void Toggle::SetOn(bool on) {
     if (isOn == on) onValueChanged(on);
 }
 
-void Toggle::SetGroup(ToggleGroup& newGroup) {
-    if (ToggleGroup* old = Group(); old && old->selected == this) old->selected = nullptr;
-    group = newGroup;
-    Apply();
-}
-
 ToggleGroup* Toggle::Group() const { return group ? group.Get() : GetNode().Parent()->Get<ToggleGroup>(); }
 
 void Toggle::Apply() {

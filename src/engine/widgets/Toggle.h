@@ -14,8 +14,6 @@ public:
 
     bool IsOn() const { return isOn; }
     void SetOn(bool on);
-    // Only needed for a toggle that isn't a child of the group's node.
-    void SetGroup(ToggleGroup& newGroup);
 
     Event<bool> onValueChanged;
 

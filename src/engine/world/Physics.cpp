@@ -90,7 +90,7 @@ std::vector<Physics::Pair> Physics::FindOverlaps() const {
         for (size_t j = i + 1; j < spans.size() && spans[j].min <= spans[i].max; ++j) {
             const Body& b = *spans[j].body;
             if (a.node != b.node && a.shape.Overlaps(b.shape))
-                pairs.push_back(std::minmax(a.ticket, b.ticket));
+                pairs.emplace_back(std::minmax(a.ticket, b.ticket));
         }
     }
     std::ranges::sort(pairs);

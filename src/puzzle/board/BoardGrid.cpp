@@ -43,7 +43,7 @@ Block::Block* BoardGrid::Take(Slot slot) { return std::exchange(rows.at(slot.y).
 
 void BoardGrid::Raise() {
     if (!IsRowEmpty(kHeight - 1)) throw std::logic_error("a cell was pushed off the board");
-    std::ranges::rotate(rows, rows.end() - 1);
+    std::rotate(rows.begin(), rows.end() - 1, rows.end());
     PlaceCells();
 }
 
@@ -64,7 +64,9 @@ std::vector<int> BoardGrid::RowsOf(int removal) const {
 }
 
 void BoardGrid::Collapse(int removal) {
-    std::ranges::fill(std::ranges::remove(rows, removal, &Row::removal), Row{});
+    const auto kept = std::remove_if(rows.begin(), rows.end(),
+                                     [removal](const Row& row) { return row.removal == removal; });
+    std::fill(kept, rows.end(), Row{});
     PlaceCells();
 }
 

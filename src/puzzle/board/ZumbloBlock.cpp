@@ -16,7 +16,7 @@ void ZumbloBlock::Bind(Binder& bind) {
 
 void ZumbloBlock::OnLoaded() {
     for (Node* cell : GetNode().Children()) {
-        Blocks.push_back(cell->Require<Block>());
+        Blocks.emplace_back(cell->Require<Block>());
         blockPosList.push_back(Slot::Nearest(cell->LocalPosition()));
     }
 }

@@ -1,9 +1,7 @@
 #include "puzzle/board/ZumbloManager.h"
 
-#include "core/audio/Audio.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/render/Atlas.h"
@@ -11,7 +9,6 @@
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "puzzle/board/BoardEffects.h"
 #include "puzzle/board/Ghost.h"
 #include "puzzle/board/PoolManager.h"
 #include "puzzle/board/ZumbloBlock.h"
@@ -22,7 +19,6 @@
 #include "ui/settings/SettingManager.h"
 
 using namespace Engine;
-using Audio::AudioType;
 using Zumblo::Talent::TalentType;
 
 namespace Zumblo {
@@ -37,7 +33,6 @@ constexpr float kFallTimePerMap = 0.05f;
 constexpr float kMinFallTime = 0.5f;
 constexpr float kUnlockSeconds = 0.2f;
 constexpr int kLongPieceInterval = 8;
-constexpr float kDropShake = 0.2f;
 constexpr float kShakeSeconds = 0.2f;
 
 }  // namespace
@@ -126,54 +121,6 @@ void ZumbloManager::FitCamera() {
     gameCamera->orthographicSize = std::max(kHalfViewWidth * screen.y / screen.x, level->CameraMinSize);
 }
 
-void ZumbloManager::ReadKeys() {
-    if (Input::KeyPressed(KeyCode::Left)) return MoveLeft();
-    if (Input::KeyPressed(KeyCode::Right)) return MoveRight();
-    if (Input::KeyPressed(KeyCode::Up)) return TurnRotate();
-    if (Input::KeyPressed(KeyCode::Down)) return InstantFall();
-}
-
-bool ZumbloManager::CanMove() const {
-    return selectedBlock && GameManager::IsRunGoing() && Time::Scale() > 0;
-}
-
-void ZumbloManager::MoveSideways(int columns) {
-    if (!CanMove()) return;
-    Audio::Play(AudioType::Swipe);
-    selectedBlock->TryMove(grid, {columns, 0});
-    ghost->Reset();
-}
-
-void ZumbloManager::TurnRotate() {
-    if (!CanMove() || fallLock) return;
-    Audio::Play(AudioType::Rotate);
-    selectedBlock->Rotate(grid, isClockwise);
-    ghost->Reset();
-}
-
-void ZumbloManager::FallDown() {
-    if (CanMove() && !selectedBlock->TryMove(grid, {0, -1})) Lock();
-}
-
-void ZumbloManager::InstantFall() {
-    if (!CanMove() || fallLock) return;
-    fallLock = true;
-    previousTime = 0;
-    const Vec2 start = selectedBlock->Pivot();
-    selectedBlock->Move(grid.Drop(selectedBlock->Slots()));
-    BoardEffects::Dropped(start, selectedBlock->GetNode().Position().y + 1);
-    Shake(kDropShake);
-    Lock();
-}
-
-void ZumbloManager::Lock() {
-    std::exchange(selectedBlock, nullptr)->AddToGrid(grid);
-    Audio::Play(AudioType::Stop);
-    ghost->Hide();
-    if (!grid.IsRowEmpty(BoardGrid::kHeight - 1)) return Overflow();
-    CheckForLines();
-}
-
 void ZumbloManager::InvokeSpawnNewZumblo(float timer) {
     Invoke(kSpawnCall, timer, [this] { SpawnNewZumblo(); });
 }
@@ -193,15 +140,6 @@ void ZumbloManager::SpawnNewZumblo() {
     ghost->Reset();
 }
 
-// Cells have come up from below: the falling piece rides on them.
-void ZumbloManager::LiftPiece() {
-    if (selectedBlock && !grid.Fits(selectedBlock->Slots())) {
-        selectedBlock->Move({0, 1});
-        if (!grid.Fits(selectedBlock->Slots())) Overflow();
-    }
-    ghost->Reset();
-}
-
 void ZumbloManager::Overflow() { GameManager::Instance()->GameOver(false, FailType::Full); }
 
 void ZumbloManager::Shake(float value) {
@@ -212,7 +150,7 @@ void ZumbloManager::Shake(float value) {
     shake = Tweens::Shake(gameCamera->GetNode(), strength, kShakeSeconds).RealTime();
 }
 
-void ZumbloManager::SoldierJoinBattle(SoldierRef soldier) {
+void ZumbloManager::SoldierJoinBattle(const SoldierRef& soldier) {
     if (std::ranges::count(soldierCharacters, soldier.Get(), &SoldierRef::Get) == 0)
         soldierCharacters.push_back(soldier);
 }

@@ -70,7 +70,7 @@ public:
     float DeleteLineAddHealth() const;
 
     // The soldiers in battle. A pick is never `character`, and empty when there is no other.
-    void SoldierJoinBattle(SoldierRef soldier);
+    void SoldierJoinBattle(const SoldierRef& soldier);
     void SoldierQuitBattle(const Soldier::SoldierCharacter* soldier);
     SoldierRef RandomGetSoldier(const Soldier::SoldierCharacter* character = nullptr) const;
     const std::vector<SoldierRef>& SoldierCharacters() const { return soldierCharacters; }

@@ -183,7 +183,8 @@ void TalentManager::DealAgain(std::vector<int> talents) {
         deal.Insert(i * kCardStagger, Tweens::Scale(card, 0, kCardSeconds))
             .Insert((i + count) * kCardStagger, Grow(card));
     }
-    deal.InsertCallback((count - 1) * kCardStagger, [this, talents] { ShowCards(talents); });
+    deal.InsertCallback((count - 1) * kCardStagger,
+                        [this, talents = std::move(talents)] { ShowCards(talents); });
 }
 
 void TalentManager::FinishDeal() {

@@ -42,10 +42,12 @@ void SoldierRoster::MoveTempSoldierCard(Vec2 pos, Vec2 targetPos, const SoldierB
     tempSoldierCard->Init(soldier, entry);
     card.SetActive(true);
     card.SetPosition(pos);
-    Tweens::WorldMove(card, targetPos, kFlightSeconds).RealTime().OnComplete([&card, completeCallback] {
-        card.SetActive(false);
-        completeCallback();
-    });
+    Tweens::WorldMove(card, targetPos, kFlightSeconds)
+        .RealTime()
+        .OnComplete([&card, completeCallback = std::move(completeCallback)] {
+            card.SetActive(false);
+            completeCallback();
+        });
 }
 
 }  // namespace Soldier

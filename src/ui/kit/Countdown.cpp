@@ -6,7 +6,7 @@ using Manager::GlobalManager;
 
 namespace Ui {
 
-void Countdown::Start(float seconds, Show show, Engine::Callback done) {
+void Countdown::Start(float seconds, const Show& show, Engine::Callback done) {
     Stop();
     isRunning = true;
     secondsLeft = std::max(seconds, 0.0f);

@@ -14,12 +14,10 @@ public:
 
     // Replaces a countdown that is running. `show` is called now and after each tick, never with less than 0;
     // `done` on the tick that reaches 0, and it may start the next countdown.
-    void Start(float seconds, Show show, Engine::Callback done = {});
+    void Start(float seconds, const Show& show, Engine::Callback done = {});
     void Stop();
 
     bool IsRunning() const { return isRunning; }
-    // 0 while it is not running.
-    float SecondsLeft() const { return secondsLeft; }
 
 private:
     void Tick(const Show& show, const Engine::Callback& done);

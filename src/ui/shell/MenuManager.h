@@ -27,6 +27,7 @@ public:
 
     // Queues a pop-up that opens by itself; an index below 0 puts it last. It must call `DialogDone` when it
     // closes.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved on.
     void AddDialog(Engine::Callback callback, int index = -1) { popups.Add(std::move(callback), index); }
     void DialogDone() { popups.Done(); }
 
