@@ -20,17 +20,18 @@ constexpr int kEnemies = 50, kSoldiers = 40;
 constexpr int kFrames = 1200;
 constexpr double kMilliseconds = 1000;
 
-// One scene at a time, since only one game runs at a time.
+// One scene at a time, since only one game runs at a time. The last benchmark here ends it.
+std::unique_ptr<BenchGame> stagedGame;
+int stagedScale = 0;
+
 BenchGame& Staged(int scale) {
-    static std::unique_ptr<BenchGame> game;
-    static int stagedScale = 0;
-    if (!game || stagedScale != scale) {
-        game.reset();
-        game = std::make_unique<BenchGame>();
-        game->StageBossWave(kEnemies * scale, kSoldiers * scale);
+    if (!stagedGame || stagedScale != scale) {
+        stagedGame.reset();
+        stagedGame = std::make_unique<BenchGame>();
+        stagedGame->StageBossWave(kEnemies * scale, kSoldiers * scale);
         stagedScale = scale;
     }
-    return *game;
+    return *stagedGame;
 }
 
 void Frame(benchmark::State& state) {
@@ -83,7 +84,7 @@ struct Triangles {
 };
 
 void Draw(benchmark::State& state) {
-    BenchGame& game = Staged(1);
+    BenchGame& staged = Staged(1);
     const std::unique_ptr<Window> window = Window::Offscreen();
     Renderer& renderer = window->GetRenderer();
     SDL_Renderer& sdl = renderer.Handle();
@@ -92,7 +93,7 @@ void Draw(benchmark::State& state) {
                                             static_cast<int>(size.x), static_cast<int>(size.y));
     SDL_SetRenderTarget(&sdl, target);
 
-    game.Session().Frames();
+    staged.Session().Frames();
     DrawList list;
     list.Build();
     renderer.Draw(list);
@@ -123,6 +124,7 @@ void Draw(benchmark::State& state) {
     SDL_SetRenderTarget(&sdl, nullptr);
     SDL_DestroyTexture(target);
     renderer.ForgetTextures();
+    stagedGame.reset();
 }
 BENCHMARK(Draw)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 

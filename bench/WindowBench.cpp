@@ -57,7 +57,9 @@ void RealWindow(benchmark::State& state) {
         for (int frame = 0; frame < 60; ++frame) app.Frame(1.0 / 60);
 
         if (isHidden &&
-            std::system(fmt::format("xdotool search --sync --pid {} '' windowunmap %@", getpid()).c_str())) {
+            std::system(fmt::format("xdotool search --sync --pid {} --name '' windowunmap %@ >/dev/null 2>&1",
+                                    getpid())
+                            .c_str())) {
             state.SkipWithError("xdotool could not hide the window");
             return;
         }
