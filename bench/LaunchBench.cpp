@@ -153,25 +153,32 @@ double ResidentMegabytes() {
            (kKilobytesPerMegabyte * kKilobytesPerMegabyte);
 }
 
-// Eight hours with the base on screen and its works all built; the growth after the first hour.
+// Eight hours with the base on screen and its works all built: the resident size and the game's counts after
+// each hour. It stops early once an hour takes longer than `kLongestHour` to run, as it does when things pile
+// up.
 void EightHours(benchmark::State& state) {
     constexpr int kHours = 8;
+    constexpr double kLongestHour = 120;
     for (auto _ : state) {
         BenchGame game;
         game.Do("set int CompletedGuide 1\nset int PlotFactoryFirst 1");
-        for (int number = 1; number <= 3; ++number)
+        for (int number = 1; number <= 3; ++number) {
             game.Do(fmt::format(
                 R"(set text Barracks1-{} {{"buildState":2,"speedLevel":20,"soldierLevel":3}})", number));
+        }
         for (int number = 1; number <= 5; ++number)
             game.Do(
                 fmt::format(R"(set text ElementMachine1-{} {{"buildState":2,"damageLevel":60}})", number));
-        game.Do("launch\nwait 0.5\ntap /Main/Home/TabBar/Factory\nwait 3600");
-        const double firstHour = ResidentMegabytes();
-        const std::string firstState = game.Do("state");
-        game.Do(fmt::format("wait {}", (kHours - 1) * 3600));
-        state.counters["hour1_MB"] = firstHour;
-        state.counters["hour8_MB"] = ResidentMegabytes();
-        state.SetLabel(firstState + " then " + game.Do("state"));
+        game.Do("launch\nwait 0.5\ntap /Main/Home/TabBar/Factory");
+        std::string label;
+        for (int hour = 1; hour <= kHours; ++hour) {
+            const double start = Seconds();
+            game.Do("wait 3600");
+            state.counters[fmt::format("hour{}_MB", hour)] = ResidentMegabytes();
+            label += fmt::format("hour {}: {}; ", hour, game.Do("state"));
+            if (Seconds() - start > kLongestHour) break;
+        }
+        state.SetLabel(label);
     }
 }
 BENCHMARK(EightHours)->Iterations(1)->Unit(benchmark::kSecond);

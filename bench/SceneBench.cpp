@@ -37,6 +37,9 @@ BenchGame& Staged(int scale) {
 void Frame(benchmark::State& state) {
     BenchGame& game = Staged(static_cast<int>(state.range(0)));
     DrawList list;
+    // The first drawing of the scene lays out its glyphs and sizes the list.
+    game.Session().Frames();
+    list.Build();
     std::vector<double> times, processorTimes;
     for (auto _ : state) {
         const double start = Seconds(), processorStart = ThreadSeconds();
