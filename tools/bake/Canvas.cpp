@@ -11,7 +11,7 @@ namespace Bake {
 namespace {
 
 // Trimming may yet bring a canvas that is larger than a page down to size.
-constexpr float kMaxCanvasSize = 4 * Engine::AtlasPage::kMaxSize;
+constexpr float kMaxCanvasSize = 4 * Engine::AtlasPage::kSize;
 
 ArtError TooLarge(const std::string& where) {
     return {where, "too large for a page, which takes " + std::to_string(Packer::kMaxPictureSize) +

@@ -166,7 +166,8 @@ BakedFolder FolderBaker::Pack() {
         for (LimbPicture& entry : limbs) pictures.push_back(&entry.picture);
     }
 
-    BakedFolder baked{{}, Packer::Pack(pictures), usedPalettes};
+    const int pageSize = looks.empty() ? Engine::AtlasPage::kSize : Engine::AtlasPage::kMaxSize;
+    BakedFolder baked{{}, Packer::Pack(pictures, pageSize), usedPalettes};
     for (const Engine::AtlasPage& page : baked.pages) baked.index.pages.push_back({page.width, page.height});
     for (const auto& [name, picture] : sprites) baked.index.sprites[name] = picture.image;
     for (const auto& [name, limbs] : looks) {

@@ -28,10 +28,10 @@ std::vector<Twins> GroupTwins(const std::vector<Picture*>& pictures) {
 }
 
 // Takes from `waiting` what fits one page.
-std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
-    std::vector<stbrp_node> nodes(AtlasPage::kMaxSize);
+std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting, int size) {
+    std::vector<stbrp_node> nodes(static_cast<std::size_t>(size));
     stbrp_context context;
-    stbrp_init_target(&context, AtlasPage::kMaxSize, AtlasPage::kMaxSize, nodes.data(), AtlasPage::kMaxSize);
+    stbrp_init_target(&context, size, size, nodes.data(), size);
     stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
     std::vector<stbrp_rect> placed;
     std::ranges::copy_if(waiting, std::back_inserter(placed), &stbrp_rect::was_packed);
@@ -53,7 +53,7 @@ void CopyWithBorder(const AtlasPage& bitmap, const stbrp_rect& place, AtlasPage&
 
 }  // namespace
 
-std::vector<AtlasPage> Packer::Pack(const std::vector<Picture*>& pictures) {
+std::vector<AtlasPage> Packer::Pack(const std::vector<Picture*>& pictures, int pageSize) {
     const std::vector<Twins> groups = GroupTwins(pictures);
     std::vector<stbrp_rect> waiting;
     for (const Twins& twins : groups) {
@@ -64,7 +64,7 @@ std::vector<AtlasPage> Packer::Pack(const std::vector<Picture*>& pictures) {
 
     std::vector<AtlasPage> pages;
     while (!waiting.empty()) {
-        const std::vector<stbrp_rect> placed = FillPage(waiting);
+        const std::vector<stbrp_rect> placed = FillPage(waiting, pageSize);
         AtlasPage page;
         for (const stbrp_rect& place : placed) {
             page.width = std::max(page.width, place.x + place.w);

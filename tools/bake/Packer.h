@@ -12,10 +12,10 @@ class Packer {
 public:
     // Wide enough for the smaller copies of a page that a small window is drawn from.
     static constexpr int kBorder = 2;
-    static constexpr int kMaxPictureSize = Engine::AtlasPage::kMaxSize - 2 * kBorder;
+    static constexpr int kMaxPictureSize = Engine::AtlasPage::kSize - 2 * kBorder;
 
-    // Notes in each picture's image where it went.
-    static std::vector<Engine::AtlasPage> Pack(const std::vector<Picture*>& pictures);
+    // Notes in each picture's image where it went. Pages are at most `pageSize` a side.
+    static std::vector<Engine::AtlasPage> Pack(const std::vector<Picture*>& pictures, int pageSize);
 };
 
 }  // namespace Bake

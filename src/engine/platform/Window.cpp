@@ -37,7 +37,7 @@ void ApplySettings(const AppSettings& settings) {
 
 }  // namespace
 
-Window::Video::Video(bool isOffscreen) {
+Window::Video::Video(bool isOffscreen) : isOffscreen(isOffscreen) {
     if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // The driver must leave Ctrl+C alone; the game takes it as closing the window.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
@@ -57,7 +57,11 @@ Window::Video::Video(bool isOffscreen) {
     throw std::runtime_error("there is no display to open a window on");
 }
 
-Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // So that a real window may follow in the same process.
+    if (isOffscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
 
 void Window::Release::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 

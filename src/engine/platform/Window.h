@@ -33,6 +33,8 @@ private:
     struct Video {
         explicit Video(bool isOffscreen);
         ~Video();
+
+        bool isOffscreen;
     };
     struct Release {
         void operator()(SDL_Window* window) const;

@@ -10,7 +10,10 @@ namespace Engine {
 // The pixels of one atlas page and their file: rows from the top, bytes in the order R, G, B, A, with
 // premultiplied alpha. Flat-coloured art suits run lengths, which decode several times faster than PNG.
 struct AtlasPage {
-    static constexpr int kMaxSize = 2048;
+    // The side of a page as a rule, and of one that holds a folder of characters: a crowd of them then draws
+    // from one texture, where each switch of texture would break the frame's batch.
+    static constexpr int kSize = 2048;
+    static constexpr int kMaxSize = 2 * kSize;
 
     int width = 0;
     int height = 0;

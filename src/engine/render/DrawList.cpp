@@ -4,6 +4,22 @@
 #include "engine/render/View.h"
 
 namespace Engine {
+namespace {
+
+// How many batches back a run may move. More would rarely join anything, and each costs a test per run.
+constexpr int kLookBack = 16;
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+// Edges that only touch count too, so that rounding can never let two runs share a pixel unseen.
+bool Touches(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+}  // namespace
 
 void DrawList::Build() {
     vertices.clear();
@@ -17,27 +33,58 @@ void DrawList::Build() {
     });
 
     std::ranges::stable_sort(runs, std::less<>(), &Run::sort);
-    indices.clear();
-    batches.clear();
-    for (const auto& [sort, batch] : runs) {
-        if (batches.empty() || batches.back().texture != batch.texture) {
-            batches.push_back({batch.texture, static_cast<int>(indices.size()), 0});
+    pending.clear();
+    batchOfRun.clear();
+    for (const Run& run : runs) {
+        int batch = FindBatch(run);
+        if (batch < 0) {
+            batch = static_cast<int>(pending.size());
+            pending.push_back({run.batch.texture, run.bounds, 0});
+        } else {
+            pending[batch].bounds = Union(pending[batch].bounds, run.bounds);
         }
-        const auto first = unsortedIndices.begin() + batch.firstIndex;
-        indices.insert(indices.end(), first, first + batch.indexCount);
-        batches.back().indexCount += batch.indexCount;
+        pending[batch].indexCount += run.batch.indexCount;
+        batchOfRun.push_back(batch);
     }
+
+    // Each batch takes its runs in their order of drawing.
+    batches.clear();
+    int first = 0;
+    for (const Pending& each : pending) {
+        batches.push_back({each.texture, first, 0});
+        first += each.indexCount;
+    }
+    indices.resize(unsortedIndices.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        Batch& batch = batches[batchOfRun[i]];
+        const auto first = unsortedIndices.begin() + runs[i].batch.firstIndex;
+        std::copy_n(first, runs[i].batch.indexCount, indices.begin() + batch.firstIndex + batch.indexCount);
+        batch.indexCount += runs[i].batch.indexCount;
+    }
+}
+
+int DrawList::FindBatch(const Run& run) const {
+    const int oldest = std::max(0, static_cast<int>(pending.size()) - kLookBack);
+    for (int batch = static_cast<int>(pending.size()) - 1; batch >= oldest; --batch) {
+        if (pending[batch].texture == run.batch.texture) return batch;
+        if (Touches(pending[batch].bounds, run.bounds)) return -1;
+    }
+    return -1;
 }
 
 void DrawList::Add(const SortKey& sort, Texture* texture, std::span<const Vertex> corners) {
     if (runs.empty() || runs.back().batch.texture != texture || runs.back().sort != sort) {
-        runs.push_back({sort, {texture, static_cast<int>(unsortedIndices.size()), 0}});
+        runs.push_back({sort,
+                        {texture, static_cast<int>(unsortedIndices.size()), 0},
+                        {corners[0].position, corners[0].position}});
     }
+    Run& run = runs.back();
     const int first = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), corners.begin(), corners.end());
+    for (const Vertex& corner : corners) run.bounds = Union(run.bounds, {corner.position, corner.position});
     for (int corner = 2; corner < std::ssize(corners); ++corner) {
         unsortedIndices.insert(unsortedIndices.end(), {first, first + corner - 1, first + corner});
-        runs.back().batch.indexCount += 3;
+        run.batch.indexCount += 3;
     }
 }
 

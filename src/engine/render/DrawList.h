@@ -11,7 +11,9 @@ namespace Engine {
 
 class Texture;
 
-// One frame as triangles in drawing order, in as few batches as that order allows. It needs no window.
+// One frame as triangles in drawing order, in as few batches as that order allows: a run of triangles joins
+// an earlier batch of its texture when it overlaps nothing drawn since, which leaves every pixel as it was.
+// It needs no window.
 class DrawList {
 public:
     struct Vertex {
@@ -40,11 +42,25 @@ private:
     struct Run {
         SortKey sort;
         Batch batch;
+        // In screen points.
+        Rect bounds;
     };
+    struct Pending {
+        Texture* texture;
+        Rect bounds;
+        int indexCount;
+    };
+
+    // Answers the batch, among the last few, that the run can join without changing the picture.
+    int FindBatch(const Run& run) const;
 
     std::vector<Vertex> vertices;
     std::vector<int> unsortedIndices;
     std::vector<Run> runs;
+    std::vector<Pending> pending;
+    // The pending batch of each run, and the runs in the order of their batches.
+    std::vector<int> batchOfRun;
+    std::vector<int> runOrder;
     std::vector<int> indices;
     std::vector<Batch> batches;
 };

@@ -24,6 +24,10 @@ public:
     void Photograph(const DrawList& list, const std::string& path);
     // For when the App that they belong to has ended, or the card has lost them.
     void ForgetTextures() { textures.clear(); }
+    // For measuring the renderer against SDL alone: its SDL renderer, and a texture on the card, which is
+    // sent there first if it is new.
+    SDL_Renderer& Handle() { return *renderer; }
+    SDL_Texture* Find(Texture& texture) { return Upload(texture); }
 
 private:
     struct Release {

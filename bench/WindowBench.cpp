@@ -1,0 +1,83 @@
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "BenchGame.h"
+#include "app/Installation.h"
+#include "engine/App.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Time.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Scene.h"
+
+// The game in a real window of the current display, as the player runs it, for a few seconds from its main
+// scene: the frames it runs in a second, and the share of a processor that its own thread takes, which stays
+// low only if it sleeps between frames. Hidden, it should draw nothing and still run its frames.
+namespace {
+
+using namespace Engine;
+
+constexpr int kSeconds = 5;
+
+double ThreadProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void RealWindow(benchmark::State& state) {
+    const bool isHidden = state.range(0) != 0;
+    for (auto _ : state) {
+        std::unique_ptr<Window> window;
+        try {
+            window = std::make_unique<Window>("Zumblo");
+        } catch (const std::exception& error) {
+            state.SkipWithError("no display: run this under xvfb-run or on a desktop");
+            return;
+        }
+        const TempFolder folder;
+        const SystemClock clock;
+        AppOptions options = Boot::GameOptions();
+        options.saveFolder = folder.Path();
+        options.clock = &clock;
+        options.windowSize = window->Size();
+        App app(options);
+        Scene::Current().Load(Boot::kFirstScene);
+        // Up to the main scene, with a second more for it to settle.
+        while (Scene::Current().Name() != "Main") app.Frame(1.0 / 60);
+        for (int frame = 0; frame < 60; ++frame) app.Frame(1.0 / 60);
+
+        if (isHidden &&
+            std::system(fmt::format("xdotool search --sync --pid {} --name '' windowunmap %@ >/dev/null 2>&1",
+                                    getpid())
+                            .c_str())) {
+            state.SkipWithError("xdotool could not hide the window");
+            return;
+        }
+        std::thread closer([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+        const long firstFrame = Time::FrameCount();
+        const double start = Seconds(), processorStart = ThreadProcessorSeconds();
+        window->Run(app);
+        const double seconds = Seconds() - start;
+        state.counters["frames_per_s"] = static_cast<double>(Time::FrameCount() - firstFrame) / seconds;
+        state.counters["thread_share"] = (ThreadProcessorSeconds() - processorStart) / seconds;
+        closer.join();
+    }
+}
+BENCHMARK(RealWindow)->ArgName("hidden")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
