@@ -1,4 +1,9 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "base/WorksFixture.h"
+#include "base/enemies/EnemyManager.h"
 #include "base/map/FactoryManager.h"
 #include "base/soldiers/SoldierLeave.h"
 #include "core/BaseAction.h"
@@ -119,6 +124,29 @@ TEST_F(BaseSoldierTest, AChangeOfMapLeavesNoSoldierBubbleOrBar) {
     EXPECT_TRUE(Active<Ui::Progress>().empty());
     EXPECT_TRUE(ShownItems("SoldierHealthBar").empty());
     Wait(3);
+}
+
+TEST_F(BaseSoldierTest, SoldiersThatNothingHurtsCrowdTheEnemyNoFurtherThanItsLimit) {
+    // Every barracks at full speed and machines that kill each enemy before it strikes back.
+    for (int number = 1; number <= 3; ++number)
+        Do(fmt::format(R"(set text Barracks1-{} {{"buildState":2,"speedLevel":20,"soldierLevel":3}})",
+                       number));
+    for (int number = 1; number <= 5; ++number)
+        Do(fmt::format(R"(set text ElementMachine1-{} {{"buildState":2,"damageLevel":60}})", number));
+    EnterBase();
+    constexpr int kMax = Factory::Enemy::EnemyManager::MaxBattleSoldiers;
+    const auto inBattle = [] {
+        return std::ranges::count(Active<BaseSoldier>(), CharacterStateType::Battle,
+                                  &BaseSoldier::CurrentState);
+    };
+    ASSERT_TRUE(RunUntil([&] { return inBattle() >= kMax; }, 300));
+    // Besides those in battle: recruits on their way to a machine, in its queue, to the enemy or home.
+    constexpr int kOnTheirWay = 40;
+    for (int minute = 0; minute < 10; ++minute) {
+        Wait(60);
+        EXPECT_LE(Active<BaseSoldier>().size(), kMax + kOnTheirWay) << minute;
+    }
+    EXPECT_FALSE(Active<SoldierLeave>().empty()) << "the recruits who find no room go home";
 }
 
 }  // namespace

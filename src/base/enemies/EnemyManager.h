@@ -20,6 +20,9 @@ namespace Factory::Enemy {
 class EnemyManager : public Singleton<EnemyManager> {
 public:
     static constexpr int BattleBossNeedKillEnemyCount = 3;
+    // Soldiers strong enough to kill every enemy before it strikes are never hurt, so without a limit they
+    // would crowd round the enemy for as long as the game runs.
+    static constexpr int MaxBattleSoldiers = 40;
 
     void Bind(Engine::Binder& bind) override;
     // Starts the line on a map that has just been built.
@@ -33,6 +36,7 @@ public:
     void AddSoldier(Character::DefaultCharacter& soldier);
     void RemoveSoldier(Character::DefaultCharacter& soldier);
     bool EnemyIsAttack() const { return !soldiers.empty(); }
+    bool IsBattleFull() const { return std::ssize(soldiers) >= MaxBattleSoldiers; }
     Engine::Vec2 RandomBattlePoint() const;
 
     void StartBattleBoss();

@@ -19,7 +19,10 @@ using Building::ElementMachine::ElementMachineManager;
 using Enemy::EnemyManager;
 
 void IdleStateBase::EnterState() {
-    soldier.ElementMachine = ElementMachineManager::Instance()->GetElementMachine();
+    // A recruit who would find no room at a machine, or none round the enemy, goes home.
+    soldier.ElementMachine = EnemyManager::Instance()->IsBattleFull()
+                                 ? nullptr
+                                 : ElementMachineManager::Instance()->GetElementMachine();
     if (!soldier.ElementMachine) return stateMachine.ChangeState(CharacterStateType::Leave);
     soldier.ElementMachine->SoldierQueue().AddNewQueuing(soldier);
     stateMachine.ChangeState(CharacterStateType::GotoQueue);
