@@ -1,6 +1,7 @@
 #include "engine/render/AtlasPage.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <span>
 #include <stdexcept>
@@ -70,7 +71,7 @@ void AtlasPage::Load(const std::string& path, const BandReceiver& receive) {
     const int rows = static_cast<int>(words[2]);
     for (int top = 0; top < rows; top += kBandRows) {
         band.height = std::min(kBandRows, rows - top);
-        band.pixels.resize(static_cast<std::size_t>(band.width * band.height));
+        band.pixels.resize(static_cast<std::size_t>(band.width) * static_cast<std::size_t>(band.height));
         read(1);
         require(words[0] <= 2 * band.pixels.size());
         read(words[0]);
@@ -87,8 +88,8 @@ void AtlasPage::Save(const std::string& path) const {
     write({kMagic, static_cast<Word>(width), static_cast<Word>(height)});
     for (int top = 0; top < height; top += kBandRows) {
         const int bottom = std::min(top + kBandRows, height);
-        const std::vector<Word> words =
-            Encode({pixels.begin() + top * width, pixels.begin() + bottom * width});
+        const std::vector<Word> words = Encode(
+            {pixels.begin() + std::ptrdiff_t{top} * width, pixels.begin() + std::ptrdiff_t{bottom} * width});
         write({static_cast<Word>(words.size())});
         write(words);
     }

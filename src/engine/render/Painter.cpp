@@ -36,6 +36,8 @@ Polygon Cut(const Polygon& polygon, Vec2 inward, float limit) {
 std::array<std::uint8_t, 4> Premultiplied(Color color, Blend blend) {
     const float alpha = Clamp01(color.a);
     const auto channel = [&](float value) {
+        // The value is never negative, so adding a half rounds it to nearest.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>(Clamp01(value) * alpha * 255 + 0.5f);
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(blend == Blend::Additive ? 0 : 1)};

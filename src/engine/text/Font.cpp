@@ -1,5 +1,7 @@
 #include "engine/text/Font.h"
 
+#include <cstddef>
+
 #include <ft2build.h>
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
@@ -35,7 +37,7 @@ float Font::Advance(unsigned glyph) const {
 GlyphBitmap Font::Rasterize(unsigned glyph, int pixelsPerEm) const {
     if (FT_Load_Glyph(Face(), glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
     const FT_GlyphSlot slot = face->glyph;
-    const FT_Fixed scale = FT_DivFix(pixelsPerEm * kUnitsPerPixel, kUnitsPerEm);
+    const FT_Fixed scale = FT_DivFix(FT_Long{pixelsPerEm} * kUnitsPerPixel, kUnitsPerEm);
     const FT_Matrix shrink{scale, 0, 0, scale};
     FT_Outline_Transform(&slot->outline, &shrink);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || !slot->bitmap.buffer) return {};
@@ -43,7 +45,7 @@ GlyphBitmap Font::Rasterize(unsigned glyph, int pixelsPerEm) const {
     GlyphBitmap bitmap{static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows),
                        slot->bitmap_left, slot->bitmap_top};
     for (int y = 0; y < bitmap.height; ++y) {
-        const unsigned char* row = slot->bitmap.buffer + y * slot->bitmap.pitch;
+        const unsigned char* row = slot->bitmap.buffer + std::ptrdiff_t{y} * slot->bitmap.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.width);
     }
     return bitmap;

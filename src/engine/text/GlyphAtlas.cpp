@@ -39,7 +39,7 @@ GlyphAtlas::Picture GlyphAtlas::Store(const GlyphBitmap& bitmap, int pixelsPerEm
     GlyphPage& page = pages.back();
 
     // The quad takes in half the margin, or its edge would cut off what filtering spreads.
-    constexpr float kFringe = GlyphPage::kMargin / 2;
+    constexpr float kFringe = GlyphPage::kMargin / 2.0f;
     const Vec2 fringe{kFringe / page.width, -kFringe / page.height};
     const auto ems = [&](float x, float y) { return Vec2{x, y} / pixelsPerEm; };
     const Rect area{ems(bitmap.left, bitmap.top - bitmap.height),

@@ -16,7 +16,7 @@ GlyphBitmap GlyphBitmap::Grown(int radius) const {
     }
 
     GlyphBitmap grown{width + 2 * radius, height + 2 * radius, left - radius, top + radius};
-    grown.coverage.resize(grown.width * grown.height);
+    grown.coverage.resize(static_cast<std::size_t>(grown.width) * grown.height);
     const auto isFull = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < width && y < height && coverage[y * width + x] == kFull;
     };

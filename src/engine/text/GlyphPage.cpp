@@ -9,7 +9,7 @@ constexpr int kShelfStep = 16;
 
 }  // namespace
 
-GlyphPage::GlyphPage() : Texture(kWidth, kHeight), coverage(kWidth * kHeight) {}
+GlyphPage::GlyphPage() : Texture(kWidth, kHeight), coverage(static_cast<std::size_t>(kWidth) * kHeight) {}
 
 std::optional<Rect> GlyphPage::Add(const GlyphBitmap& bitmap) {
     const int cellWidth = bitmap.width + 2 * kMargin;
@@ -19,7 +19,8 @@ std::optional<Rect> GlyphPage::Add(const GlyphBitmap& bitmap) {
     const int top = shelf->top + kMargin;
     shelf->usedWidth += cellWidth;
     for (int y = 0; y < bitmap.height; ++y)
-        std::copy_n(&bitmap.coverage[y * bitmap.width], bitmap.width, &coverage[(top + y) * kWidth + left]);
+        std::copy_n(&bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width], bitmap.width,
+                    &coverage[static_cast<std::size_t>(top + y) * kWidth + left]);
 
     const auto uv = [](float x, float y) { return Vec2{x / kWidth, y / kHeight}; };
     return Rect{uv(left, top + bitmap.height), uv(left + bitmap.width, top)};
@@ -47,7 +48,7 @@ void GlyphPage::Send(bool whole, const Receiver& receive) {
 
 void GlyphPage::SendArea(int left, int top, int areaWidth, int areaHeight, const Receiver& receive) const {
     constexpr std::uint32_t kEveryChannel = 0x01010101;
-    std::vector<std::uint32_t> pixels(areaWidth * areaHeight);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(areaWidth) * areaHeight);
     for (int y = 0; y < areaHeight; ++y) {
         for (int x = 0; x < areaWidth; ++x)
             pixels[y * areaWidth + x] = coverage[(top + y) * kWidth + left + x] * kEveryChannel;
