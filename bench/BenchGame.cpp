@@ -32,8 +32,10 @@ constexpr double kLongestWait = 30;
 float Road(int index) { return index % 2 == 0 ? kLeftRoad : kRightRoad; }
 
 float Spread(int index, int count, float from, float to) {
+    // The two roads take turns.
     const int perRoad = (count + 1) / 2;
-    return from + (to - from) * static_cast<float>(index / 2) / static_cast<float>(std::max(perRoad - 1, 1));
+    const int place = index / 2;
+    return from + (to - from) * static_cast<float>(place) / static_cast<float>(std::max(perRoad - 1, 1));
 }
 
 }  // namespace
@@ -93,6 +95,7 @@ void BenchGame::StageBossWave(int enemies, int soldiers) {
         enemy.speed = 0;
     }
     std::vector<Zumblo::Soldier::SoldierCharacter*> placed;
+    placed.reserve(soldiers);
     for (int i = 0; i < soldiers; ++i)
         placed.push_back(&Soldier::SoldierManager::Instance()->SpawnSoldier({static_cast<float>(i % 10), 0}));
     waitUntil(

@@ -53,7 +53,7 @@ BENCHMARK(Launch)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond
 // decoding each atlas page that the frame is the first to draw.
 class FrameMeter {
 public:
-    explicit FrameMeter(BenchGame& game) : game(game) {
+    FrameMeter() {
         Measure([] {});
     }
 
@@ -71,7 +71,6 @@ public:
     }
 
 private:
-    BenchGame& game;
     Engine::DrawList list;
     std::set<Engine::Texture*> drawn;
 };
@@ -107,7 +106,7 @@ void FirstOpenings(benchmark::State& state) {
             try {
                 game.Do("set int CompletedGuide 1\nset int PlotFactoryFirst 1\nlaunch\nwait 1");
                 game.Do(openings[i].before);
-                FrameMeter meter(game);
+                FrameMeter meter;
                 press[i] = std::max(press[i], meter.Measure([&] { game.Do(openings[i].open); }));
                 for (int frame = 0; frame < 2 * Drive::Session::kFramesPerSecond; ++frame)
                     after[i] = std::max(after[i], meter.Measure([&] { game.Session().Frames(); }));

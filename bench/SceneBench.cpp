@@ -50,7 +50,7 @@ void Frame(benchmark::State& state) {
         state.SetIterationTime(times.back());
     }
     state.counters["batches"] = static_cast<double>(list.Batches().size());
-    state.counters["triangles"] = static_cast<double>(list.Indices().size() / 3);
+    state.counters["triangles"] = static_cast<double>(list.Indices().size()) / 3;
     state.counters["median_ms"] = Percentile(times, 0.5) * kMilliseconds;
     state.counters["p99_ms"] = Percentile(times, 0.99) * kMilliseconds;
     state.counters["cpu_median_ms"] = Percentile(processorTimes, 0.5) * kMilliseconds;

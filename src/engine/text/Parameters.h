@@ -18,7 +18,7 @@ public:
     std::string Fill(std::string_view pattern, bool isolatesValues = false) const;
 
 private:
-    std::string FillWord(std::string_view word, bool isolatesEach) const;
+    std::string FillWord(std::string_view pattern, bool isolatesEach) const;
     std::string FillIsolated(std::string_view word) const;
 
     std::vector<std::pair<std::string, std::string>> values;
