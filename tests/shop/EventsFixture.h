@@ -6,13 +6,6 @@
 // For the daily offers and the seven-day event of a player who begins on 1 March.
 class EventsFixture : public BoardTest {
 protected:
-    // Ends the launch, if there is one, and starts another at that local time.
-    void LaunchOnDay(int dayOfMarch, int hour = 10, int minute = 0) {
-        if (driver.session.IsRunning()) Do("quit");
-        driver.session.SetClock({2026, 3, dayOfMarch, hour, minute}, utcOffsetHours);
-        Launch();
-        Wait(1);
-    }
     // Taps, and waits for the dialog that opens or closes.
     void TapAndSettle(const std::string& target, Here here = Here::current()) {
         Tap(target, here);
@@ -33,6 +26,4 @@ protected:
         return coins;
     }
     static Asset::AssetManager& Assets() { return *Asset::AssetManager::Instance(); }
-
-    double utcOffsetHours = 0;
 };

@@ -19,14 +19,11 @@ const std::string kUndone = "Yesterday's play was too short for a gift. Play 15 
 // A player nine hours ahead of universal time, from 1 March on.
 class NextDayTest : public GameTest {
 protected:
-    void SetUp() override { Do("set int CompletedGuide 1"); }
-
-    void LaunchOn(int dayOfMarch, int hour = 10, int minute = 0, int second = 0) {
-        if (driver.session.IsRunning()) Do("quit");
-        driver.session.SetClock({2026, 3, dayOfMarch, hour, minute, second}, kUtcOffset);
-        Launch();
-        Wait(1);
+    void SetUp() override {
+        utcOffsetHours = kUtcOffset;
+        Do("set int CompletedGuide 1");
     }
+
     void Save(const NextDayData& data) {
         if (driver.session.IsRunning()) Do("quit");
         Do("set text NextDayRetain " + Engine::Record::ToJson(data));
@@ -56,7 +53,7 @@ protected:
 };
 
 TEST_F(NextDayTest, PlayTimeIsSavedEveryFifteenSecondsAndAKilledLaunchLosesTheRest) {
-    LaunchOn(1);
+    LaunchOnDay(1);
     Open();
     EXPECT_FALSE(Shown(kResult)) << "no result on the first day";
     EXPECT_FALSE(IsLit(kTip));
@@ -67,9 +64,9 @@ TEST_F(NextDayTest, PlayTimeIsSavedEveryFifteenSecondsAndAKilledLaunchLosesTheRe
     EXPECT_EQ(Text("RetainNextDay.duration"), "00:15 / 15:00");
 
     Save({.today = "2026030110:00:00", .duration = 880});
-    LaunchOn(1, 18);
+    LaunchOnDay(1, 18);
     Wait(17);
-    LaunchOn(1, 19);
+    LaunchOnDay(1, 19);
     EXPECT_EQ(Saved().duration, 895) << "the launch was killed three seconds after its last save";
     Wait(3);
     EXPECT_FALSE(IsLit("RetainNextDay.doneIcon"));
@@ -83,7 +80,7 @@ TEST_F(NextDayTest, PlayTimeIsSavedEveryFifteenSecondsAndAKilledLaunchLosesTheRe
 
 TEST_F(NextDayTest, AnEarnedRewardWaitsThroughRelaunchesOfItsDateAndPaysOnce) {
     Save({.today = "2026022809:00:00", .duration = 900});
-    LaunchOn(1);
+    LaunchOnDay(1);
     EXPECT_TRUE(IsLit(kTip));
     Open();
     EXPECT_FALSE(IsLit(kTip)) << "the dialog clears the badge";
@@ -93,7 +90,7 @@ TEST_F(NextDayTest, AnEarnedRewardWaitsThroughRelaunchesOfItsDateAndPaysOnce) {
     EXPECT_EQ(Text("RetainNextDay.rewardInfo/Num"), "x300") << "today's play earns the next step";
 
     // Closed before the reward was taken: the next launch of the day offers it again.
-    LaunchOn(1, 13);
+    LaunchOnDay(1, 13);
     EXPECT_TRUE(IsLit(kTip));
     Open();
     ASSERT_TRUE(Shown(kResult));
@@ -101,30 +98,30 @@ TEST_F(NextDayTest, AnEarnedRewardWaitsThroughRelaunchesOfItsDateAndPaysOnce) {
     EXPECT_FALSE(Shown(kResult));
     EXPECT_TRUE(Saved().isReceiveReward);
 
-    LaunchOn(1, 8);
+    LaunchOnDay(1, 8);
     EXPECT_FALSE(IsLit(kTip)) << "the clock set back offers nothing again";
     Open();
     EXPECT_FALSE(Shown(kResult));
 
     // 1 March had only a few seconds of play.
-    LaunchOn(2);
+    LaunchOnDay(2);
     Open();
     EXPECT_EQ(Text("RetainNextDay.receiveRewardText"), kUndone);
     EXPECT_EQ(Take(), 0);
     EXPECT_FALSE(Shown(kResult));
     EXPECT_EQ(Saved().index, 2);
-    LaunchOn(2, 11);
+    LaunchOnDay(2, 11);
     EXPECT_FALSE(IsLit(kTip)) << "a day short of its time owes nothing";
 }
 
 TEST_F(NextDayTest, APlayDayRunsOnPastMidnightAndSkippedDatesDoNotCount) {
     Save({.today = "2026030308:00:00", .duration = 880, .index = 1});
-    LaunchOn(3, 23, 59, 50);
+    LaunchOnDay(3, 23, 59, 50);
     Wait(30);
     EXPECT_TRUE(IsLit("RetainNextDay.doneIcon"));
     EXPECT_THAT(Saved().today, testing::StartsWith("20260303")) << "the play of this launch is for 3 March";
 
-    LaunchOn(7);
+    LaunchOnDay(7);
     EXPECT_EQ(Saved().index, 2) << "one step for each date with a launch";
     Open();
     EXPECT_EQ(Text("RetainNextDay.receiveRewardText"), kDone);
@@ -133,7 +130,7 @@ TEST_F(NextDayTest, APlayDayRunsOnPastMidnightAndSkippedDatesDoNotCount) {
 
 TEST_F(NextDayTest, TheLastRewardServesEveryLaterDay) {
     Save({.today = "2026022809:00:00", .duration = 900, .index = 40});
-    LaunchOn(1);
+    LaunchOnDay(1);
     Open();
     EXPECT_EQ(Text(kResult + "/Content/RewardNum"), "x40");
     EXPECT_EQ(Text("RetainNextDay.rewardInfo/Num"), "x40");
@@ -142,7 +139,7 @@ TEST_F(NextDayTest, TheLastRewardServesEveryLaterDay) {
 
 TEST_F(NextDayTest, ADamagedRecordIsKeptAsideAndCountingStartsAfresh) {
     Do(R"(set text NextDayRetain {"today":"soon","duration":900,"index":3})");
-    LaunchOn(1);
+    LaunchOnDay(1);
     EXPECT_THAT(TakeProblems(), testing::HasSubstr("NextDayRetain"));
     EXPECT_THAT(Get("Rescue/NextDayRetain"), testing::HasSubstr("soon"));
     Wait(15);

@@ -27,14 +27,11 @@ struct Holdings {
 // A player in a zone seven hours behind universal time, who signs in from 1 March on.
 class SignInTest : public GameTest {
 protected:
-    void SetUp() override { Do("set int CompletedGuide 1"); }
-
-    void LaunchOn(int dayOfMarch, int hour = 10, int minute = 0, int second = 0) {
-        if (driver.session.IsRunning()) Do("quit");
-        driver.session.SetClock({2026, 3, dayOfMarch, hour, minute, second}, kUtcOffset);
-        Launch();
-        Wait(1);
+    void SetUp() override {
+        utcOffsetHours = kUtcOffset;
+        Do("set int CompletedGuide 1");
     }
+
     static Holdings Now() {
         const auto assets = Asset::AssetManager::Instance();
         return {assets->Coin(), assets->Diamond()};
@@ -83,7 +80,7 @@ protected:
 
 TEST_F(SignInTest, SevenClaimsOverTenDatesEachPayOnce) {
     // The very first launch: nothing opens by itself, and the entrance asks for the first claim.
-    LaunchOn(1);
+    LaunchOnDay(1);
     EXPECT_EQ(OpenDialogs(), 0);
     EXPECT_TRUE(LightsMore());
     EXPECT_TRUE(IsLit(kEntrance + "/Tip"));
@@ -99,7 +96,7 @@ TEST_F(SignInTest, SevenClaimsOverTenDatesEachPayOnce) {
 
     // The base has been visited; the clock is set back within the same day.
     Do("quit\nset int GameInit 1");
-    LaunchOn(1, 8);
+    LaunchOnDay(1, 8);
     EXPECT_EQ(OpenDialogs(), 0) << "today's claim is made";
     OpenFromEntrance();
     EXPECT_TRUE(IsDone(1));
@@ -107,7 +104,7 @@ TEST_F(SignInTest, SevenClaimsOverTenDatesEachPayOnce) {
     EXPECT_THAT(Text("SignInManager.countdownText"), StartsWith("15:59:"));
 
     // Late on the next date the dialog opens by itself, and midnight opens the next claim while it runs.
-    LaunchOn(2, 23, 59, 40);
+    LaunchOnDay(2, 23, 59, 40);
     EXPECT_EQ(OpenDialogs(), 1);
     EXPECT_TRUE(Shown(kDialog));
     EXPECT_EQ(Claim(2), Gift(2));
@@ -121,7 +118,7 @@ TEST_F(SignInTest, SevenClaimsOverTenDatesEachPayOnce) {
 
     // Skipped dates change nothing in the cycle.
     for (int date = 6; date <= 9; ++date) {
-        LaunchOn(date);
+        LaunchOnDay(date);
         const int day = date - 2;
         ASSERT_TRUE(Shown(kDialog)) << date;
         EXPECT_TRUE(IsClaimable(day)) << date;
@@ -130,12 +127,12 @@ TEST_F(SignInTest, SevenClaimsOverTenDatesEachPayOnce) {
     }
     EXPECT_FALSE(Shown(kEntrance)) << "the cycle is over for today";
     EXPECT_FALSE(LightsMore());
-    LaunchOn(9, 20);
+    LaunchOnDay(9, 20);
     EXPECT_EQ(OpenDialogs(), 0);
     EXPECT_FALSE(Shown(kEntrance));
     EXPECT_THAT(Saved(), HasSubstr(R"("cumulativeNum":7)"));
 
-    LaunchOn(10);
+    LaunchOnDay(10);
     ASSERT_TRUE(Shown(kDialog)) << "a new cycle";
     EXPECT_TRUE(IsClaimable(1));
     for (int day = 1; day <= 7; ++day) EXPECT_FALSE(IsDone(day)) << day;
@@ -145,13 +142,13 @@ TEST_F(SignInTest, SevenClaimsOverTenDatesEachPayOnce) {
 
 TEST_F(SignInTest, MidnightOpensTheClaimWhateverTheUniversalDate) {
     // 16:59 here is 23:59 in universal time: the local midnight is the one that counts.
-    LaunchOn(4, 16, 59);
+    LaunchOnDay(4, 16, 59);
     OpenFromEntrance();
     Claim(1);
     Wait(120);
     EXPECT_FALSE(LightsMore());
     EXPECT_THAT(Text("SignInManager.countdownText"), StartsWith("06:5"));
-    LaunchOn(4, 23, 59, 58);
+    LaunchOnDay(4, 23, 59, 58);
     EXPECT_FALSE(LightsMore());
     Wait(3);
     EXPECT_TRUE(LightsMore());
@@ -160,7 +157,7 @@ TEST_F(SignInTest, MidnightOpensTheClaimWhateverTheUniversalDate) {
 
 TEST_F(SignInTest, ADamagedRecordIsKeptAsideAndTheCycleStartsAgain) {
     Do(R"(set text DailySignIn {"signInTime":"yesterday","cumulativeNum":4})");
-    LaunchOn(1);
+    LaunchOnDay(1);
     EXPECT_THAT(TakeProblems(), HasSubstr("DailySignIn"));
     EXPECT_THAT(Get("Rescue/DailySignIn"), HasSubstr("yesterday"));
     Tap("SaveNoticeDialog.dialog/Content/OkBtn");

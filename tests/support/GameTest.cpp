@@ -22,6 +22,13 @@ void GameTest::Relaunch(double secondsAway, Here here) {
     Do(fmt::format("quit\nclock {}\nlaunch", secondsAway), here);
 }
 
+void GameTest::LaunchOnDay(int dayOfMarch, int hour, int minute, int second) {
+    if (driver.session.IsRunning()) Do("quit");
+    driver.session.SetClock({2026, 3, dayOfMarch, hour, minute, second}, utcOffsetHours);
+    Launch();
+    Wait(1);
+}
+
 void GameTest::Wait(double seconds, Here here) { Do(fmt::format("wait {}", seconds), here); }
 
 bool GameTest::Shown(const std::string& target, Here here) { return Do("shown " + target, here) == "true"; }

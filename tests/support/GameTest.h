@@ -30,6 +30,9 @@ protected:
     void Launch(Here here = Here::current()) { Do("launch", here); }
     // The wall clock moves on by `secondsAway` while the game is closed.
     void Relaunch(double secondsAway = 0, Here here = Here::current());
+    // Ends the launch, if there is one, and starts another on that day of March 2026 at that local time, in
+    // the zone `utcOffsetHours` from universal time.
+    void LaunchOnDay(int dayOfMarch, int hour = 10, int minute = 0, int second = 0);
     void Wait(double seconds, Here here = Here::current());
     void Frames(int count = 1) { driver.session.Frames(count); }
     void Tap(const std::string& target, Here here = Here::current()) { Do("tap " + target, here); }
@@ -49,6 +52,8 @@ protected:
 
     // The warnings and errors since the last call, a line each.
     std::string TakeProblems() { return problems.Take(); }
+
+    double utcOffsetHours = 0;
 
     TempFolder folder;
     ProblemLog problems;
