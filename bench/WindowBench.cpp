@@ -1,12 +1,9 @@
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "BenchGame.h"
 #include "app/Installation.h"
@@ -14,7 +11,9 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Time.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Timer.h"
 
 // The game in a real window of the current display, as the player runs it, for a few seconds from its main
 // scene: the frames it runs in a second, and the share of a processor that its own thread takes, which stays
@@ -23,7 +22,8 @@ namespace {
 
 using namespace Engine;
 
-constexpr int kSeconds = 5;
+constexpr float kWarmUpSeconds = 1;
+constexpr float kSeconds = 5;
 
 double ThreadProcessorSeconds() {
     rusage usage{};
@@ -63,19 +63,21 @@ void RealWindow(benchmark::State& state) {
             state.SkipWithError("xdotool could not hide the window");
             return;
         }
-        std::thread closer([&] {
-            std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
+        // The first second uploads the scene's pictures, a cost of the first frames only; the count starts
+        // after it, and the launch ends a few seconds later.
+        const Node& owner = Scene::Current().Root();
+        long firstFrame = 0;
+        double start = 0, processorStart = 0;
+        Schedule(owner, kWarmUpSeconds, TimeKind::Real, [&] {
+            firstFrame = Time::FrameCount();
+            start = Seconds();
+            processorStart = ThreadProcessorSeconds();
+            Schedule(owner, kSeconds, TimeKind::Real, [&] { app.Quit(); });
         });
-        const long firstFrame = Time::FrameCount();
-        const double start = Seconds(), processorStart = ThreadProcessorSeconds();
         window->Run(app);
         const double seconds = Seconds() - start;
         state.counters["frames_per_s"] = static_cast<double>(Time::FrameCount() - firstFrame) / seconds;
         state.counters["thread_share"] = (ThreadProcessorSeconds() - processorStart) / seconds;
-        closer.join();
     }
 }
 BENCHMARK(RealWindow)->ArgName("hidden")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
