@@ -3,7 +3,8 @@
 
 Each case prepares a save (the team, its soldiers' levels, the level to play), plays the level with
 `autoplay` at a given number of pieces a minute over several seeds, and prints one line a case: wins
-out of runs, the mean length of a run in minutes, and how the lost ones ended.
+out of runs, the mean length of a run in minutes, the talents taken in a run, the castle health left in
+the won runs, and how the lost ones ended.
 
     tools/balance/measure.py --drive build/release/zumblo-drive --seeds 6 \
         "Map1 1 Rita:1" "Map1 5 Rita:1,Carinen:1,Gosier:1,Vesta:1"
@@ -98,7 +99,8 @@ def play(job):
             end = "won" if won else ("castle" if state.get("castleHealth", 1) <= 0 else "board")
             if not won and played >= LIMIT:
                 end = "time"
-            return case, seed, won, played / 60, end, state.get("wave", 0)
+            return case, seed, won, played / 60, end, state.get("wave", 0), state.get("runLevel", 0), \
+                state.get("castleHealth", 0)
         finally:
             proc.stdin.close()
             proc.wait()
@@ -119,14 +121,17 @@ def main():
     jobs = [(args.drive, c, s, args.rate) for c in cases for s in range(1, args.seeds + 1)]
     results = {c: [] for c in cases}
     with multiprocessing.Pool(args.jobs) as pool:
-        for case, seed, won, minutes, end, wave in pool.imap_unordered(play, jobs):
-            results[case].append((won, minutes, end, wave))
+        for case, seed, won, minutes, end, wave, talents, castle in pool.imap_unordered(play, jobs):
+            results[case].append((won, minutes, end, wave, talents, castle))
     for case in cases:
         runs = results[case]
         wins = sum(1 for r in runs if r[0])
         mean = sum(r[1] for r in runs) / len(runs)
+        talents = sum(r[4] for r in runs) / len(runs)
+        castle = sum(r[5] for r in runs if r[0]) / max(wins, 1)
         ends = ",".join(sorted(f"{r[2]}@{r[3]}" for r in runs if not r[0]))
-        print(f"{case:60s} {wins}/{len(runs)} won  {mean:4.1f} min  {ends}")
+        print(f"{case:60s} {wins}/{len(runs)} won  {mean:4.1f} min  {talents:4.1f} talents  "
+              f"castle {castle:5.0f} when won  {ends}")
         sys.stdout.flush()
 
 
