@@ -49,6 +49,11 @@ PreferenceMap PlayedSave() {
     Device device(1);
     device.Do(Saves::kStarts[2].script);
     device.Do(R"(launch
+        wait 1
+        tap SignInManager.signInDetail/Content/List/#0
+        wait 2.5
+        tap @GetAssetAnim.CloseAnim
+        wait 1
         tap TabCallback[3]
         tap DrawReward.normalBoxTab
         tap DrawReward.normalBoxContent/BuyBtnTen
@@ -153,30 +158,33 @@ bool IsConsequence(const std::string& damaged, const std::string& other) {
            (damaged == Key::EnergyRecoveryTime && other == Key::Energy);
 }
 
-class DamageTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        played = new PreferenceMap(PlayedSave());
+// The late save after play, and what a launch of it leaves undamaged. Made once, by the first test that asks,
+// so that a failure to make them fails that test rather than passing for a skip.
+struct Baseline {
+    PreferenceMap played;
+    PreferenceMap sound;
+};
+
+const Baseline& TheBaseline() {
+    static const Baseline baseline = [] {
+        Baseline made{PlayedSave(), {}};
         Device device(1);
-        Replace(device.folder.Path(), *played);
+        Replace(device.folder.Path(), made.played);
         Visit(device);
         device.Do("quit");
-        sound = new PreferenceMap(device.Entries());
-    }
-    static void TearDownTestSuite() {
-        delete played;
-        delete sound;
-    }
+        made.sound = device.Entries();
+        return made;
+    }();
+    return baseline;
+}
 
-    static PreferenceMap* played;
-    // What a launch of the undamaged save leaves.
-    static PreferenceMap* sound;
+class DamageTest : public testing::Test {
+protected:
+    const PreferenceMap& played = TheBaseline().played;
+    const PreferenceMap& sound = TheBaseline().sound;
     ProblemLog problems;
     int missingTerms = 0;
 };
-
-PreferenceMap* DamageTest::played = nullptr;
-PreferenceMap* DamageTest::sound = nullptr;
 
 // Each entry, damaged in each way in turn (in the short form one way for each, taken in turn): the game
 // starts, tells the player if it had to set the entry aside, and loses nothing else.
@@ -186,7 +194,7 @@ TEST_F(DamageTest, ADamagedEntryCostsOnlyItself) {
     int round = 0;
     int damagedCount = 0;
     int rescued = 0;
-    for (const auto& [key, value] : *played) {
+    for (const auto& [key, value] : played) {
         for (int kind = 0; kind < kKinds; ++kind, ++round) {
             if (form.isLong ? round % form.Step() != form.First() : kind != round / kKinds % kKinds) continue;
             ++damagedCount;
@@ -194,7 +202,7 @@ TEST_F(DamageTest, ADamagedEntryCostsOnlyItself) {
             const PreferenceValue damaged = damage.make(value);
             SCOPED_TRACE(fmt::format("{} {}", key, damage.name));
             Device device(1);
-            PreferenceMap entries = *played;
+            PreferenceMap entries = played;
             entries[key] = damaged;
             Replace(device.folder.Path(), entries);
             try {
@@ -224,8 +232,8 @@ TEST_F(DamageTest, ADamagedEntryCostsOnlyItself) {
             }
             std::set<std::string> lost;
             const PreferenceMap after = device.Entries();
-            for (const auto& [soundKey, soundValue] : *sound) {
-                if (soundKey == key || !played->contains(soundKey) || IsConsequence(key, soundKey)) continue;
+            for (const auto& [soundKey, soundValue] : sound) {
+                if (soundKey == key || !played.contains(soundKey) || IsConsequence(key, soundKey)) continue;
                 const auto entry = after.find(soundKey);
                 if (entry == after.end() || entry->second != soundValue) lost.insert(soundKey);
             }
@@ -254,7 +262,7 @@ TEST_F(DamageTest, AnUnreadableFileIsSetAsideAndANewSaveBegins) {
     };
     for (const auto& damage : damages) {
         Device device(1);
-        Replace(device.folder.Path(), *played);
+        Replace(device.folder.Path(), played);
         const std::string file = device.folder.Path() + "/save.db";
         damage(file);
         device.Do("launch\nwait 2");
@@ -275,7 +283,7 @@ TEST_F(DamageTest, AnUnreadableFileIsSetAsideAndANewSaveBegins) {
 // Purchases made while the disk is full are kept and saved once there is room; the player is told once.
 TEST_F(DamageTest, AFullDiskLosesNothingOnceThereIsRoom) {
     Device device(1);
-    Replace(device.folder.Path(), *played);
+    Replace(device.folder.Path(), played);
     device.Do(R"(launch
         wait 2
         tap TabCallback[3]
