@@ -4,14 +4,14 @@
 Each case prepares a save (the team, its soldiers' levels, the level to play), plays the level with
 `autoplay` at a given number of pieces a minute over several seeds, and prints one line a case: wins
 out of runs, the mean length of a run in minutes, the talents taken in a run, the castle health left in
-the won runs, and how the lost ones ended.
+the won runs, the share of the rows that the bot cleared two or more at once, and how the lost ones ended.
 
     tools/balance/measure.py --drive build/release/zumblo-drive --seeds 6 \
         "Map1 1 Rita:1" "Map1 5 Rita:1,Carinen:1,Gosier:1,Vesta:1"
 
 A case is "MAP LEVEL TEAM [STYLE]", with LEVEL from 1 and TEAM as Name:level pairs. The soldiers of
 the team are the ones owned, besides the five that every player starts with at level 1. STYLE is the
-bot's way of clearing rows: "singles" or "several" (see the driver's autoplay).
+bot's way of clearing rows: "singles", "several" or "combos" (see the driver's autoplay).
 """
 
 import argparse
@@ -86,9 +86,10 @@ def play(job):
         try:
             for line in save_script(map_name, level, members) + ["launch", "tap MainManager.startBtn"]:
                 ask(line)
-            played, started, state = 0.0, False, {}
+            played, started, state, clears = 0.0, False, {}, [0] * 4
             while played < LIMIT:
                 state = ask(f"autoplay {style} {CHUNK} {rate}".replace("  ", " "))
+                clears = [a + b for a, b in zip(clears, state.get("clears", [0] * 4))]
                 if state.get("isStart"):
                     started = True
                 elif started:
@@ -100,7 +101,7 @@ def play(job):
             if not won and played >= LIMIT:
                 end = "time"
             return case, seed, won, played / 60, end, state.get("wave", 0), state.get("runLevel", 0), \
-                state.get("castleHealth", 0)
+                state.get("castleHealth", 0), clears
         finally:
             proc.stdin.close()
             proc.wait()
@@ -121,8 +122,8 @@ def main():
     jobs = [(args.drive, c, s, args.rate) for c in cases for s in range(1, args.seeds + 1)]
     results = {c: [] for c in cases}
     with multiprocessing.Pool(args.jobs) as pool:
-        for case, seed, won, minutes, end, wave, talents, castle in pool.imap_unordered(play, jobs):
-            results[case].append((won, minutes, end, wave, talents, castle))
+        for case, seed, won, minutes, end, wave, talents, castle, clears in pool.imap_unordered(play, jobs):
+            results[case].append((won, minutes, end, wave, talents, castle, clears))
     for case in cases:
         runs = results[case]
         wins = sum(1 for r in runs if r[0])
@@ -130,8 +131,11 @@ def main():
         talents = sum(r[4] for r in runs) / len(runs)
         castle = sum(r[5] for r in runs if r[0]) / max(wins, 1)
         ends = ",".join(sorted(f"{r[2]}@{r[3]}" for r in runs if not r[0]))
+        clears = [sum(r[6][i] for r in runs) for i in range(4)]
+        rows = sum((i + 1) * n for i, n in enumerate(clears))
+        several = (rows - clears[0]) / max(rows, 1)
         print(f"{case:60s} {wins}/{len(runs)} won  {mean:4.1f} min  {talents:4.1f} talents  "
-              f"castle {castle:5.0f} when won  {ends}")
+              f"castle {castle:5.0f} when won  rows {several:4.2f} at once  {ends}")
         sys.stdout.flush()
 
 

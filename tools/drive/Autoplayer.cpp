@@ -1,5 +1,7 @@
 #include "drive/Autoplayer.h"
 
+#include <map>
+
 #include "drive/PiecePlanner.h"
 #include "drive/Session.h"
 #include "drive/Target.h"
@@ -20,6 +22,13 @@ using Zumblo::GameManager;
 // Longer than the way from the start button to the first piece.
 constexpr double kStartPatience = 5;
 constexpr int kKeysPerPiece = 12;
+
+// The outline of each piece as it appears, by the preview that showed it, as a player learns them. The
+// pieces are the same in every run.
+std::map<int, Zumblo::Shape>& SeenPieces() {
+    static std::map<int, Zumblo::Shape> pieces;
+    return pieces;
+}
 
 }  // namespace
 
@@ -69,7 +78,12 @@ void Autoplayer::PlayPiece() {
     if (piece != board.SelectedBlock()) {
         if (board.Grid().IsRemoving()) return session.Frames();
         piece = board.SelectedBlock();
-        landing = PlanLanding(board.Grid(), falling, style);
+        // The piece that appears is the one that the preview showed.
+        if (previewed >= 0) SeenPieces()[previewed] = Outline(falling);
+        previewed = board.PreviewPiece();
+        const auto next = SeenPieces().find(previewed);
+        landing =
+            PlanLanding(board.Grid(), falling, style, next == SeenPieces().end() ? nullptr : &next->second);
         keysLeft = kKeysPerPiece;
     }
     const int distance = LeftColumn(landing) - LeftColumn(falling);
@@ -79,6 +93,8 @@ void Autoplayer::PlayPiece() {
 
     dropTime = Time::Now() + pieceInterval;
     piece = nullptr;
+    if (const int rows = RowsCleared(board.Grid(), Moved(falling, board.Grid().Drop(falling))); rows > 0)
+        ++clears.at(std::min(rows, 4) - 1);
     Press(KeyCode::Down);
 }
 

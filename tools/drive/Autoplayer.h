@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "drive/Hand.h"
 #include "drive/PiecePlanner.h"
 #include "engine/base/Ref.h"
@@ -19,6 +21,8 @@ public:
 
     // Waits for a run that is about to start, and returns early when the run ends.
     void Play(double seconds);
+    // How many times it cleared one row, two, three and four at once.
+    const std::array<int, 4>& Clears() const { return clears; }
 
 private:
     bool AnswerScreen();
@@ -37,6 +41,9 @@ private:
     Zumblo::Shape landing;
     // A piece that is stuck is dropped where it is.
     int keysLeft = 0;
+    std::array<int, 4> clears{};
+    // The piece that the preview showed while this one fell, or -1.
+    int previewed = -1;
 };
 
 }  // namespace Drive

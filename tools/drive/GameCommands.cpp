@@ -45,7 +45,7 @@ void AddRunFields(Value::Fields& fields, const Zumblo::Level::LevelManager& leve
     fields.emplace_back("enemies", static_cast<int>(enemies));
 }
 
-Value State(Session&, Arguments&) {
+Value::Fields StateFields() {
     Value::Fields fields;
     fields.emplace_back("timeScale", Time::Scale());
     const auto menu = Ui::MenuManager::Instance();
@@ -58,6 +58,8 @@ Value State(Session&, Arguments&) {
     if (const auto level = Zumblo::Level::LevelManager::Instance()) AddRunFields(fields, *level);
     return fields;
 }
+
+Value State(Session&, Arguments&) { return StateFields(); }
 
 Value Board(Session&, Arguments&) {
     using Zumblo::BoardGrid;
@@ -87,14 +89,19 @@ Value Autoplay(Session& session, Arguments& arguments) {
             style = PlayStyle::Singles;
         } else if (word == "several") {
             style = PlayStyle::Several;
+        } else if (word == "combos") {
+            style = PlayStyle::Combos;
         } else {
-            Fail("the style is singles or several, not {}", word);
+            Fail("the style is singles, several or combos, not {}", word);
         }
     }
     const double rate = arguments.Count() > 1 ? arguments.TakeLastNumber() : kRelaxedRate;
     if (rate <= 0) Fail("the rate must be above 0");
-    Autoplayer(session, rate, style).Play(arguments.TakeLastSeconds());
-    return State(session, arguments);
+    Autoplayer player(session, rate, style);
+    player.Play(arguments.TakeLastSeconds());
+    Value::Fields fields = StateFields();
+    fields.emplace_back("clears", Value::List(player.Clears().begin(), player.Clears().end()));
+    return fields;
 }
 
 Value Sounds(Session&, Arguments&) {

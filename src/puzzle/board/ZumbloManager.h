@@ -86,6 +86,8 @@ public:
     Block::ZumbloBlock* SelectedBlock() const { return selectedBlock; }
     // True from a hard drop until shortly after the next piece appears.
     bool IsFallLocked() const { return fallLock; }
+    // The piece that the preview shows, by its index in the level's pieces.
+    int PreviewPiece() const { return bag.Preview(); }
 
 private:
     void OnCreate() override;
