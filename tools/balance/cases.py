@@ -30,10 +30,10 @@ def main():
     print("# The element: equal soldiers against a Fire level; Water is strong against it, Ice and Thunder weak.")
     for soldier in ("Gosier", "Rita", "Reinosa"):
         print(f"Map2 10 {soldier}:4")
-    print("# Clears of several rows: the bot in its three styles.")
-    for case in ("Map1 10 " + STARTERS.format(2), "Map3 10 " + team_of["Map3"], "Map8 10 " + team_of["Map8"],
-                 "Map16 10 " + team_of["Map15"]):
-        for style in ("", " singles", " several"):
+    print("# Clears of several rows: the bot in each of its styles.")
+    for case in ("Map1 10 " + STARTERS.format(2), "Map2 10 " + team_of["Map2"], "Map8 10 " + team_of["Map8"],
+                 "Map13 10 " + team_of["Map13"]):
+        for style in ("", " singles", " several", " combos"):
             print(case + style)
 
 
