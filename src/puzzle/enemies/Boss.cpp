@@ -35,6 +35,8 @@ constexpr int kHealthPercentPerLevel = 5;
 // On top of what any enemy gives.
 constexpr float kBonusExp = 15;
 constexpr float kWarningDelay = 1.5f;
+// The boss's tip waits for the warning's toast, which rises for a second, so that it doesn't cover the tip.
+constexpr float kTipAfterWarning = 1.1f;
 constexpr float kRestAfterAttack = 1;
 constexpr float kMinGarbageTime = 30;
 constexpr float kMaxGarbageTime = 40;
@@ -82,7 +84,8 @@ void Boss::OnCreate() {
 void Boss::Warn() {
     Audio::Play(AudioType::Warning);
     Ui::MenuManager::Instance()->OpenProhibitTip(ProhibitTipType::BossComing, false);
-    Dialogue::DialogueManager::Instance()->ShowOnce(EnumName(enemyType) + "Tip");
+    After(kTipAfterWarning,
+          [this] { Dialogue::DialogueManager::Instance()->ShowOnce(EnumName(enemyType) + "Tip"); });
 }
 
 void Boss::UpdateInfo(EnemyType type, ::Soldier::ElementalForce element) {
