@@ -35,6 +35,11 @@ def main():
                  "Map13 10 " + team_of["Map13"]):
         for style in ("", " singles", " several", " combos"):
             print(case + style)
+    print("# The same on levels without a boss, whose garbage rows force single rows.")
+    for case in ("Map2 4 " + STARTERS.format(1), "Map3 4 " + STARTERS.format(1), "Map4 3 " + STARTERS.format(2),
+                 "Map4 4 " + STARTERS.format(2), "Map5 1 " + STARTERS.format(3), "Map6 2 " + STARTERS.format(2)):
+        for style in ("", " singles", " combos"):
+            print(case + style)
 
 
 if __name__ == "__main__":

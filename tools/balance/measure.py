@@ -3,7 +3,7 @@
 
 Each case prepares a save (the team, its soldiers' levels, the level to play), plays the level with
 `autoplay` at a given number of pieces a minute over several seeds, and prints one line a case: wins
-out of runs, the mean length of a run in minutes, the talents taken in a run, the castle health left in
+out of runs, the mean length of a run in minutes with its standard error, the talents taken in a run, the castle health left in
 the won runs, the share of the rows that the bot cleared two or more at once, and how the lost ones ended.
 
     tools/balance/measure.py --drive build/release/zumblo-drive --seeds 6 \
@@ -19,6 +19,7 @@ import json
 import multiprocessing
 import os
 import re
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -128,13 +129,15 @@ def main():
         runs = results[case]
         wins = sum(1 for r in runs if r[0])
         mean = sum(r[1] for r in runs) / len(runs)
+        # The standard error of that mean.
+        error = statistics.stdev(r[1] for r in runs) / len(runs) ** 0.5 if len(runs) > 1 else 0
         talents = sum(r[4] for r in runs) / len(runs)
         castle = sum(r[5] for r in runs if r[0]) / max(wins, 1)
         ends = ",".join(sorted(f"{r[2]}@{r[3]}" for r in runs if not r[0]))
         clears = [sum(r[6][i] for r in runs) for i in range(4)]
         rows = sum((i + 1) * n for i, n in enumerate(clears))
         several = (rows - clears[0]) / max(rows, 1)
-        print(f"{case:60s} {wins}/{len(runs)} won  {mean:4.1f} min  {talents:4.1f} talents  "
+        print(f"{case:60s} {wins}/{len(runs)} won  {mean:4.2f}±{error:.2f} min  {talents:4.1f} talents  "
               f"castle {castle:5.0f} when won  rows {several:4.2f} at once  {ends}")
         sys.stdout.flush()
 
