@@ -3,8 +3,9 @@
 
 Each case prepares a save (the team, its soldiers' levels, the level to play), plays the level with
 `autoplay` at a given number of pieces a minute over several seeds, and prints one line a case: wins
-out of runs, the mean length of a run in minutes with its standard error, the talents taken in a run, the castle health left in
-the won runs, the share of the rows that the bot cleared two or more at once, and how the lost ones ended.
+out of runs, the mean length of a run in minutes with its standard error, the talents taken in a run,
+the castle health left in the won runs, the rows cleared a minute and the share of them that the bot
+cleared two or more at once, and how the lost ones ended.
 
     tools/balance/measure.py --drive build/release/zumblo-drive --seeds 6 \
         "Map1 1 Rita:1" "Map1 5 Rita:1,Carinen:1,Gosier:1,Vesta:1"
@@ -137,8 +138,9 @@ def main():
         clears = [sum(r[6][i] for r in runs) for i in range(4)]
         rows = sum((i + 1) * n for i, n in enumerate(clears))
         several = (rows - clears[0]) / max(rows, 1)
+        per_minute = rows / max(sum(r[1] for r in runs), 1e-9)
         print(f"{case:60s} {wins}/{len(runs)} won  {mean:4.2f}±{error:.2f} min  {talents:4.1f} talents  "
-              f"castle {castle:5.0f} when won  rows {several:4.2f} at once  {ends}")
+              f"castle {castle:5.0f} when won  {per_minute:4.1f} rows a minute, {several:4.2f} of them at once  {ends}")
         sys.stdout.flush()
 
 
