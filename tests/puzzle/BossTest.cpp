@@ -1,5 +1,7 @@
+#include "engine/platform/Preferences.h"
 #include "puzzle/board/ZumbloManager.h"
 #include "support/BattleTest.h"
+#include "ui/shell/MenuManager.h"
 
 namespace {
 
@@ -84,6 +86,23 @@ TEST_F(BossTest, WithNobodyToAttackItWarnsAndStillPushesGarbage) {
     EXPECT_NE(sounds.find("Warning"), sounds.npos);
     EXPECT_EQ(sounds.find("Sword"), sounds.npos);
     EXPECT_EQ(sounds.find("\"Tip\""), sounds.npos) << "the warning's toast is silent";
+}
+
+// The warning's toast rises across the dialogue's panel for a second, so the boss's first tip waits for it.
+TEST_F(BossTest, ItsFirstTipOpensOnceTheWarningHasRisen) {
+    Preferences::Current().DeleteKey("PlotRabbitTip");
+    PlaceBoss(EnemyType::Rabbit);
+    const auto isToastShown = [] {
+        Node& toasts = *Ui::MenuManager::Instance()->AssetAnimParent;
+        return std::ranges::any_of(toasts.Subtree(), [](Node* node) {
+            return node->name == "ProhibitTip" && node->IsActiveInTree();
+        });
+    };
+    WaitUntil(isToastShown, 3);
+    EXPECT_FALSE(Shown("DialogueManager.dialoguePanel"));
+    WaitUntil([&] { return Shown("DialogueManager.dialoguePanel"); }, 2);
+    EXPECT_FALSE(isToastShown());
+    EXPECT_EQ(Get("PlotRabbitTip"), "1");
 }
 
 TEST_F(BossTest, SoldiersGiveThemselvesUpAgainstIt) {
