@@ -99,10 +99,10 @@ TEST_F(NewPlayerJourneyTest, ATutorialADrawALevelUpABossTheBaseTheShopAndTheNext
     EXPECT_EQ(Coins(), 360);
     Open("Soldier");
     Do("tap SoldierManager.notFoundSoldierList/#0\nwait 1");
-    EXPECT_EQ(Text("SoldierManager.nameText"), "Brayson");
-    EXPECT_EQ(Text("SoldierManager.fragmentText"), "9/3");
+    EXPECT_EQ(Text("SoldierManager.nameText"), "Elodie");
+    EXPECT_EQ(Text("SoldierManager.fragmentText"), "8/3");
     Do("tap SoldierManager.upgradeBtn\nwait 1");
-    EXPECT_EQ(Text("SoldierManager.fragmentText"), "6/6");
+    EXPECT_EQ(Text("SoldierManager.fragmentText"), "5/6");
     EXPECT_EQ(Text("SoldierManager.tipText"), "Not enough coins");
     EXPECT_EQ(Coins(), 160);
     Do("tap @SoldierManager.CloseSoldierDetail\nwait 0.5");

@@ -3,8 +3,9 @@
 #include "engine/platform/ReviewService.h"
 #include "engine/platform/Time.h"
 #include "engine/widgets/Label.h"
+#include "puzzle/talents/TalentManager.h"
+#include "support/BattleTest.h"
 #include "support/EngineTest.h"
-#include "support/GameTest.h"
 #include "ui/review/GoogleInAppReview.h"
 #include "ui/settings/SettingManager.h"
 #include "ui/story/DialogueManager.h"
@@ -105,6 +106,49 @@ TEST_F(SettingsTest, DialoguesStopTimeTakeTwoTouchesALineAndWaitTheirTurn) {
     Tap(panel);
     Wait(1);
     EXPECT_EQ(closed, "first second ");
+    EXPECT_EQ(Scale(), 1);
+}
+
+// The tutorial's run, on a new save.
+class TutorialTest : public BattleTest {
+protected:
+    TutorialTest() { Do("unset CompletedGuide"); }
+    static bool IsTelling() { return Dialogue::DialogueManager::Instance()->IsShowing(); }
+    // Waits for the next dialogue and taps it through to its closing.
+    void ReadDialogue() {
+        WaitUntil(IsTelling, 5);
+        while (IsTelling()) {
+            if (Shown("DialogueManager.dialoguePanel")) Tap("DialogueManager.dialoguePanel");
+            Wait(0.1);
+        }
+        Wait(0.5);
+    }
+    // Whether the run stands still for three seconds.
+    bool IsStill() {
+        const std::string board = Do("board");
+        Wait(3);
+        return Scale() == 0 && Do("board") == board;
+    }
+};
+
+TEST_F(TutorialTest, ItsDialoguesLeaveTheDialogsUnderThemPausedAndARunningGameRunning) {
+    Launch();
+    ReadDialogue();
+    ReadDialogue();
+    ASSERT_TRUE(Shown("@SettingManager.CloseDetail"));
+    EXPECT_TRUE(IsStill());
+
+    Tap("@SettingManager.CloseDetail");
+    ReadDialogue();
+    EXPECT_EQ(Scale(), 1);
+    EXPECT_TRUE(Shown("GameManager.GamePanel/HandTip"));
+
+    Zumblo::Talent::TalentManager& talents = *Zumblo::Talent::TalentManager::Instance();
+    talents.OpenSelectTalent(1);
+    ReadDialogue();
+    ASSERT_TRUE(talents.IsCanSelect);
+    EXPECT_TRUE(IsStill());
+    Do("tap TalentItem\nwait 0.5");
     EXPECT_EQ(Scale(), 1);
 }
 

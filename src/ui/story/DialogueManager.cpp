@@ -60,7 +60,10 @@ void DialogueManager::ShowDialoguePanel(std::string_view id, Callback callback) 
     const DialogueInfo* dialogue = dialogueData->FindDialogueInfo(id);
     if (!dialogue || dialogue->dialogueDescribe.empty()) return;
     requests.push_back({dialogue, std::move(callback)});
-    if (requests.size() == 1) Begin();
+    if (requests.size() > 1) return;
+    // A dialogue over a dialog that paused the run must leave it paused.
+    foundScale = Time::Scale();
+    Begin();
 }
 
 void DialogueManager::ShowOnce(std::string_view id) {
@@ -128,7 +131,7 @@ void DialogueManager::Finish() {
     // The request stays first while its callback runs, so a dialogue that the callback asks for waits.
     if (const Callback callback = requests.front().callback) Guarded(callback);
     requests.erase(requests.begin());
-    if (requests.empty()) return Time::SetScale(1);
+    if (requests.empty()) return Time::SetScale(foundScale);
     Begin();
 }
 

@@ -16,7 +16,7 @@ struct DialogueInfo;
 enum class DialogueNpc;
 
 // Plays story dialogues in a panel over the game, a line to a touch. Game time stands still while the panel
-// shows, and runs when it has closed.
+// shows; when it has closed, time runs as it did before, so a dialogue over a paused run leaves it paused.
 class DialogueManager : public Singleton<DialogueManager> {
 public:
     void Bind(Engine::Binder& bind) override;
@@ -59,6 +59,8 @@ private:
     Engine::Tween typing;
     // The first is the one shown.
     std::vector<Request> requests;
+    // The time scale before the first of the dialogues in `requests` opened.
+    float foundScale = 1;
     size_t dialogueIndex = 0;
     bool isCanNext = false;
     bool isEnd = true;
