@@ -309,6 +309,10 @@ TEST_F(SkillTest, AnAimedEffectGoesAheadAndTurnsWithTheRoad) {
         const Node& wave = Main::MainManager::Instance()->ResourceParent->At("SkillVenita");
         EXPECT_NEAR(Distance(wave.Position(), kFoot - c.heading + c.offset), 0, 0.01);
         EXPECT_NEAR(Distance(wave.Transform().xAxis, c.heading), 0, 0.01);
+        // A meteor comes from behind the soldier, and down from the sky on every road.
+        Cast(soldier, Skill(Elara1, 1));
+        const Node& meteor = Main::MainManager::Instance()->ResourceParent->At("SkillElara");
+        EXPECT_NEAR(Distance(meteor.Transform().xAxis, {c.heading.x < 0 ? -1.0f : 1.0f, 0}), 0, 0.01);
         Wait(2);
     }
 }

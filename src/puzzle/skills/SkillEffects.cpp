@@ -27,10 +27,11 @@ Node& ShowAhead(const AimedEffect& aimed, const SoldierCharacter& soldier) {
     const Direction heading = soldier.GetNextPositionDirection();
     const Vec2 offset = OffsetOf(aimed, heading);
     Node& effect = BattleEffects::ShowSkill(aimed.name, soldier.GetNode().Position() + offset);
+    if (aimed.pose == AimedEffect::Upright) return effect;
+    if (heading == Direction::Left) effect.SetScale({-1, 1});
     if (aimed.pose == AimedEffect::Turned) {
         const bool isVertical = heading == Direction::Up || heading == Direction::Down;
         effect.SetRotation(isVertical ? offset.Angle() : 0);
-        if (heading == Direction::Left) effect.SetScale({-1, 1});
     }
     return effect;
 }

@@ -14,8 +14,10 @@ namespace Zumblo::Soldier::Skill {
 
 // An effect that goes ahead of a soldier, with how far ahead for each way that the soldier may be heading.
 struct AimedEffect {
-    // One that turns is drawn pointing right.
-    enum Pose { Upright, Turned };
+    // One that is mirrored or turns is drawn pointing right, and mirrored when the soldier heads left; one
+    // that turns is also turned up or down with the road, while a mirrored one stays upright, as what falls
+    // from the sky does.
+    enum Pose { Upright, Mirrored, Turned };
 
     const char* name;
     float up;

@@ -26,7 +26,7 @@ constexpr AimedEffect kCwikla   {"SkillCwikla",   1,     1,    1,     Upright};
 constexpr AimedEffect kVegard   {"SkillVegard",   1.5f,  0.5f, 1.25f, Upright};
 constexpr AimedEffect kValleri  {"SkillValleri",  2,     1,    1.25f, Upright};
 constexpr AimedEffect kHerrema  {"SkillHerrema",  2,     1,    1,     Upright};
-constexpr AimedEffect kElara    {"SkillElara",    2,     1,    1,     Upright};
+constexpr AimedEffect kElara    {"SkillElara",    2,     1,    1,     Mirrored};
 constexpr AimedEffect kMenditto {"SkillMenditto", 2.25f, 1,    1.25f, Upright};
 // clang-format on
 
