@@ -221,6 +221,18 @@ TEST_F(SkillTest, AFightFiresAttackThenHurtForASurvivorAndOnlyDeadForTheFallen) 
     EXPECT_EQ(Castle::Instance()->NowHealth(), 6);
 }
 
+TEST_F(SkillTest, ASoldierShotDownAfterItsFightLeavesTheUnitOfItsBeatenEnemyAlone) {
+    SoldierCharacter& soldier = PlaceSoldier(kOnTheRoad, 50);
+    Teach(soldier, {Skill(Britany1, 5, 0, 1, SkillTriggerTime::Dead)});
+    EnemyCharacter& beaten = PlaceEnemy(kOnTheRoad, 10);
+    WaitUntil([&] { return !beaten.GetNode().IsActive(); });
+    EnemyCharacter& next = PlaceEnemy({-2.15f, 15}, kHealth);
+    ASSERT_EQ(&next, &beaten);
+    soldier.Hurt(kHealth);
+    EXPECT_TRUE(soldier.IsDead);
+    EXPECT_FALSE(next.GetNode().At("Ice").IsActive());
+}
+
 TEST_F(SkillTest, ASoldierSpentOnTheBossStillStrikesAgainButStartsNoTimedSkill) {
     SoldierCharacter& soldier = PlaceCaster(30);
     auto& boss = PlaceBoss(EnemyType::Slime);
