@@ -22,12 +22,12 @@ namespace {
 
 constexpr float kResumeDelay = 0.1f;
 
-AdsWatchData LoadToday() {
+// The counters, or new ones if they were begun on another date.
+AdsWatchData OfToday(const std::optional<AdsWatchData>& counters) {
     const DateTime now = DateTime::Now();
-    const auto saved = GameData::LoadRecord<AdsWatchData>(Key::AdsWatchData);
-    const auto started = saved ? DateTime::Parse(saved->watchTime) : std::nullopt;
+    const auto started = counters ? DateTime::Parse(counters->watchTime) : std::nullopt;
     if (!started || !Utils::IsOneDay(*started, now)) return {.watchTime = now.ToString()};
-    return {std::max(saved->watchCount, 0), std::max(saved->receiveCount, 0), saved->watchTime};
+    return {std::max(counters->watchCount, 0), std::max(counters->receiveCount, 0), counters->watchTime};
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void AdsManager::Bind(Binder& bind) {
 
 void AdsManager::OnCreate() {
     Singleton::OnCreate();
-    watchData = LoadToday();
+    watchData = OfToday(GameData::LoadRecord<Ads::AdsWatchData>(Key::AdsWatchData));
     AdsRewardShowReceiveTip();
 }
 
@@ -53,6 +53,8 @@ void AdsManager::ShowRewardedAd(const Callback& callback) {
         Audio::AudioManager::Instance()->GetBackground();
     });
     if (callback) callback();
+    // A use after midnight in play is the new date's first.
+    watchData = OfToday(watchData);
     watchData.watchCount = Utils::SaturatingAdd(watchData.watchCount, 1);
     SaveAdsWatchData();
     if (const auto bank = Store::PiggyBank::Instance()) bank->AddDiamond(Store::PiggyBank::kDiamondsPerBonus);

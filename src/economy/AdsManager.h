@@ -11,7 +11,7 @@ class Dialog;
 namespace Ads {
 
 // The gate that every bonus button goes through. It grants at once and counts the use towards the day's
-// cumulative rewards. The day is the one on which the game was launched.
+// cumulative rewards. The counts are a date's: a use after midnight in play begins the new date's.
 class AdsManager : public Singleton<AdsManager> {
 public:
     void Bind(Engine::Binder& bind) override;

@@ -90,8 +90,10 @@ void EnergyManager::DiamondBuyEnergy() {
 void EnergyManager::AdBuyEnergy() {
     Ads::AdsManager::Instance()->ShowRewardedAd([this] {
         AssetManager::Instance()->GetRewardList(RewardInfo::Of(AssetType::Energy, AdBuyEnergyNum));
-        ++energyData.buyNum;
-        energyData.buyTime = DateTime::Now();
+        const DateTime now = DateTime::Now();
+        // A buy on another date than the last, after midnight in play say, is that date's first.
+        energyData.buyNum = Utils::IsOneDay(energyData.buyTime, now) ? energyData.buyNum + 1 : 1;
+        energyData.buyTime = now;
         GameData::SaveRecord(Key::EnergyData, energyData);
         ShowBonusesLeft();
         BuyEnergyDone();

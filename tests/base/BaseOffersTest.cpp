@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "base/BaseWorldTest.h"
 #include "core/save/LocalData.h"
 
@@ -47,6 +49,22 @@ TEST_F(BaseOffersTest, BoostsRunTwentyMinutesWhetherTheGameIsOpenOrNot) {
     Do("tap @SpecialSkillManager.OpenDetail\nwait 0.6");
     EXPECT_TRUE(Shown("SpecialSkillManager.incomeItem/AdBtn"));
     Relaunch();
+    EXPECT_EQ(Get("SpecialSkillIncome"), "null");
+}
+
+TEST_F(BaseOffersTest, AClockSetBackLeavesABoostNoLongerThanItsTwentyMinutes) {
+    LaunchAndEnter();
+    Do("tap @SpecialSkillManager.OpenDetail\nwait 0.6");
+    Tap("SpecialSkillManager.incomeItem/AdBtn");
+    Relaunch(-86400);
+    Enter();
+    Do("tap @SpecialSkillManager.OpenDetail\nwait 0.6");
+    EXPECT_THAT(Text("SpecialSkillManager.incomeItem/Countdown"), testing::MatchesRegex("19:5[0-9]"));
+    EXPECT_EQ(Income(), 150);
+    Wait(1200);
+    EXPECT_EQ(Income(), 75);
+    Relaunch();
+    EXPECT_EQ(Income(), 75) << "the end was saved again, twenty minutes after the launch";
     EXPECT_EQ(Get("SpecialSkillIncome"), "null");
 }
 

@@ -71,6 +71,27 @@ TEST_F(EnemyLineTest, AWonBossPaysAtTheNewLevelAndTheNextComesByItself) {
     EXPECT_FALSE(Shown(Line("battleBossBtn")));
 }
 
+TEST_F(EnemyLineTest, AWonBossIsPaidOnceHoweverSoonTheLaunchEnds) {
+    LaunchAndEnter();
+    double bossIncome = 600;
+    for (const double secondsLeft : {0.0, 1.0, 1.95, 2.5}) {
+        SCOPED_TRACE(secondsLeft);
+        CallBoss();
+        const double before = Money();
+        Enemies().CurrentEnemy->Hurt(BigDecimal("1" + std::string(20, '0')), false);
+        Frames(1);
+        Wait(secondsLeft);
+        bossIncome *= 1.5;
+        for (const char* launch : {"the next launch pays", "and the one after pays nothing"}) {
+            // Without the offline revenue, which would greet the player first.
+            Do("quit\nunset Map1/OfflineTime\nlaunch");
+            EXPECT_NEAR(Money() - before, bossIncome, 1e-6) << launch;
+        }
+        Base().CurrentMap->At("Barracks").SetActive(false);
+        Enter();
+    }
+}
+
 TEST_F(EnemyLineTest, ABossThatOutlastsItsTimeLeavesAllAsItWas) {
     LaunchAndEnter();
     CallBoss();

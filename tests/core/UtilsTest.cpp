@@ -27,9 +27,10 @@ TEST(NumberFormat, RoundsTheDecimalThatTheNumberStandsFor) {
     EXPECT_EQ(FormatNumber(100.0f), "100");
 }
 
-TEST(TimeUtils, CountdownsRoundToEvenAndDropWhatTheyDontShow) {
+TEST(TimeUtils, CountdownsRoundToEvenAndShowHoursFromTheFirstWholeHour) {
     const std::pair<float, const char*> cases[] = {
-        {59.5f, "01:00"}, {58.5f, "00:58"}, {3725, "02:05"}, {-3, "00:00"}};
+        {59.5f, "01:00"},   {58.5f, "00:58"},     {3599, "59:59"}, {3599.5f, "01:00:00"},
+        {3725, "01:02:05"}, {90'000, "25:00:00"}, {-3, "00:00"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(FormatMinutesTime(seconds), text);
     EXPECT_EQ(FormatHoursTime(90'061), "01:01:01");
 }

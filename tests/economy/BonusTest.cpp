@@ -61,6 +61,39 @@ TEST_F(BonusTest, OnlyTodaysCountersSurviveALaunch) {
     }
 }
 
+TEST_F(BonusTest, TheFirstUseAfterMidnightInPlayShowsTheNewDaysCounters) {
+    Do(R"(set text AdsWatchData {"watchCount":12,"receiveCount":1,"watchTime":"2026030108:00:00"}
+          launch
+          wait 1
+          tap @MoreController.OpenMoreDetail
+          wait 0.3
+          tap @AdsManager.OpenAdsRewardDetail
+          wait 1)");
+    const std::string firstTier = "CumulativeAdsRewards.rewardList/#0/";
+    EXPECT_TRUE(Shown(firstTier + "Done"));
+    Do(R"(tap @AdsManager.CloseAdsRewardDetail
+          wait 1
+          clock 50400
+          tap @EnergyManager.OpenBuyEnergyDetail
+          wait 1
+          tap EnergyManager.adBuyBtn
+          wait 2.5
+          tap @GetAssetAnim.CloseAnim
+          wait 1
+          tap @MoreController.OpenMoreDetail
+          wait 0.3
+          tap @AdsManager.OpenAdsRewardDetail
+          wait 1)");
+    EXPECT_EQ(Text("CumulativeAdsRewards.watchCount"), "1");
+    for (const std::string tier : {"#0/", "#1/"}) {
+        const std::string cell = "CumulativeAdsRewards.rewardList/" + tier;
+        EXPECT_FALSE(Shown(cell + "Done")) << tier;
+        EXPECT_FALSE(Shown(cell + "Achieve")) << tier;
+        EXPECT_TRUE(Shown(cell + "Reward")) << tier;
+    }
+    EXPECT_FALSE(HasBadge());
+}
+
 TEST_F(BonusTest, AButtonWearsACouponWithoutSpendingIt) {
     Do("set int AssetAdCoupon 1\nlaunch\ntap @EnergyManager.OpenBuyEnergyDetail\nwait 1");
     EXPECT_TRUE(Shown("EnergyManager.adBuyBtn/AdCouponIcon"));

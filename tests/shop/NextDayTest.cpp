@@ -5,9 +5,11 @@
 #include "engine/records/Record.h"
 #include "engine/widgets/Image.h"
 #include "shop/retain/RetainData.h"
+#include "shop/retain/RetainNextDay.h"
 #include "support/GameTest.h"
 
 using Store::Retain::NextDayData;
+using NextDay = Store::Retain::RetainNextDay;
 
 namespace {
 
@@ -112,6 +114,39 @@ TEST_F(NextDayTest, AnEarnedRewardWaitsThroughRelaunchesOfItsDateAndPaysOnce) {
     EXPECT_EQ(Saved().index, 2);
     LaunchOnDay(2, 11);
     EXPECT_FALSE(IsLit(kTip)) << "a day short of its time owes nothing";
+}
+
+TEST_F(NextDayTest, AnEarnedRewardWaitsPastLaterDatesUntilTakenAndTheNewerResultFollows) {
+    Save({.today = "2026022809:00:00", .duration = 900});
+    LaunchOnDay(1);
+    Open();
+    EXPECT_EQ(Text(kResult + "/Content/RewardNum"), "x30");
+    Wait(NextDay::NeedDuration);
+    EXPECT_TRUE(IsLit("RetainNextDay.doneIcon")) << "1 March's play is done too, and its gift is not taken";
+
+    // 2 March has no launch; 3 March is relaunched twice before the player looks.
+    for (const int hour : {10, 12, 14}) {
+        LaunchOnDay(3, hour);
+        EXPECT_TRUE(IsLit(kTip)) << hour;
+    }
+    Open();
+    EXPECT_EQ(Text("RetainNextDay.receiveRewardText"), kDone);
+    EXPECT_EQ(Text(kResult + "/Content/RewardNum"), "x30") << "the oldest gift comes first";
+    EXPECT_EQ(Take(), 30);
+    ASSERT_TRUE(Shown(kResult)) << "1 March's result follows";
+    EXPECT_EQ(Text("RetainNextDay.receiveRewardText"), kDone);
+    EXPECT_EQ(Text(kResult + "/Content/RewardNum"), "x300");
+    const int coins = Asset::AssetManager::Instance()->Coin();
+    Take();
+    EXPECT_EQ(Asset::AssetManager::Instance()->Coin() - coins, 300);
+    EXPECT_FALSE(Shown(kResult));
+
+    LaunchOnDay(3, 16);
+    EXPECT_FALSE(IsLit(kTip)) << "each gift is paid once";
+    LaunchOnDay(2);
+    Open();
+    EXPECT_EQ(Text("RetainNextDay.receiveRewardText"), kUndone) << "the clock set back to an earlier date";
+    EXPECT_EQ(Take(), 0);
 }
 
 TEST_F(NextDayTest, APlayDayRunsOnPastMidnightAndSkippedDatesDoNotCount) {

@@ -5,7 +5,9 @@
 #include "core/ObjectPool.h"
 #include "core/ResourceManager.h"
 #include "core/audio/Audio.h"
+#include "core/save/Key.h"
 #include "core/save/LocalData.h"
+#include "core/save/SavedRecord.h"
 #include "core/utils/PositionUtils.h"
 #include "economy/AssetManager.h"
 #include "engine/platform/Random.h"
@@ -61,8 +63,8 @@ void EnemyManager::OnCreate() {
 }
 
 void EnemyManager::Init(Node& point, const Map::FactoryMapInfo& mapInfo) {
-    // The old map's last boss is paid at the old map's rate.
-    if (bossPayout.IsPending()) PayBossIncome();
+    // A boss won on the old map, or in a launch that ended before its payout, is paid now.
+    PayBossIncome();
     soldiers.clear();
     CreatePoint = point;
     map = &mapInfo;
@@ -188,20 +190,29 @@ void EnemyManager::BattleBossVictory() {
     ShowKillProgress();
     view.PlayVictory();
     PlayIfShown(Audio::AudioType::LevelUp);
-    bossPayout = AfterReal(kPayoutDelay, [this] { PayBossIncome(); });
     currentEnemyIncome = CurrentEnemyIncome() * kLevelIncomeMultiple;
     currentBossIncome *= kLevelIncomeMultiple;
     currentEnemyHealth *= kLevelHealthMultiple;
     view.ShowIncomes(*currentEnemyIncome, currentBossIncome);
+    // Saved with the raised level, so that a launch which ends before the payout pays it at the next.
+    GameData::SaveDecimal(Key::FactoryBossIncomeOwed, BossIncomeOwed() + currentBossIncome);
+    bossPayout = AfterReal(kPayoutDelay, [this] { PayBossIncome(); });
     fragments.RewardBoss();
+}
+
+BigDecimal EnemyManager::BossIncomeOwed() {
+    return std::max(GameData::LoadDecimal(Key::FactoryBossIncomeOwed).value_or(0), BigDecimal(0));
 }
 
 void EnemyManager::PayBossIncome() {
     bossPayout.Cancel();
+    const BigDecimal owed = BossIncomeOwed();
+    if (owed <= 0) return;
+    GameData::LocalData::DeleteGlobalKey(Key::FactoryBossIncomeOwed);
     Asset::AssetManager& assets = *Asset::AssetManager::Instance();
-    if (!IsBaseShown()) return assets.HandleMoney(currentBossIncome);
+    if (!IsBaseShown()) return assets.HandleMoney(owed);
     const Vec2 marker = Utils::WoldToUiPos(*Ui::MenuManager::Instance()->MainCanvas, view.VictoryPosition());
-    assets.AddAssetAnim(marker, AssetType::Money, currentBossIncome);
+    assets.AddAssetAnim(marker, AssetType::Money, owed);
 }
 
 void EnemyManager::BattleBossFail() {

@@ -61,7 +61,9 @@ private:
     void Spawn(bool isBoss);
     EnemyType NextEnemyType();
     void HurtSoldiers(int leastDamage);
+    // Pays the won bosses that are owed, once.
     void PayBossIncome();
+    static BigDecimal BossIncomeOwed();
     void ShowKillProgress();
     // A figure of level 1 on the first map, grown to the current map and level.
     BigDecimal AtCurrentLevel(BigDecimal figure, float growth) const;

@@ -30,14 +30,23 @@ void Boost::Init() {
 
     const DateTime now = DateTime::Now();
     const double remaining = (LocalData::GetGlobalDateTime(key, now) - now).TotalSeconds();
-    if (remaining > 0) return Run(static_cast<float>(remaining));
-    LocalData::DeleteGlobalKey(key);
-    Apply(false);
+    if (remaining <= 0) {
+        LocalData::DeleteGlobalKey(key);
+        return Apply(false);
+    }
+    // A clock set back since the boost was taken leaves no more than a whole boost, which then ends by the
+    // clock as it now stands.
+    if (remaining > kBoostTime) return RunAnew();
+    Run(static_cast<float>(remaining));
 }
 
 void Boost::Take() {
-    LocalData::SetGlobalDateTime(key, DateTime::Now().AddSeconds(kBoostTime));
     Audio::Play(Audio::AudioType::UpgradeEffect);
+    RunAnew();
+}
+
+void Boost::RunAnew() {
+    LocalData::SetGlobalDateTime(key, DateTime::Now().AddSeconds(kBoostTime));
     Run(kBoostTime);
 }
 

@@ -22,6 +22,8 @@ public:
 
 private:
     void Take();
+    // For the whole length of a boost, from now.
+    void RunAnew();
     void Run(float seconds);
     void Apply(bool isRunning);
 

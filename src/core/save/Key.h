@@ -41,6 +41,7 @@ inline constexpr char SoldierLevelData[] = "SoldierLevelData";
 inline constexpr char FactoryNormalFragment[] = "FactoryNormalFragment";
 inline constexpr char FactoryAdvancedFragment[] = "FactoryAdvancedFragment";
 inline constexpr char LevelNormalRewardNum[] = "LevelNormalRewardNum";
+inline constexpr char FactoryBossIncomeOwed[] = "FactoryBossIncomeOwed";
 
 // Pieces of composed keys.
 inline constexpr char Plot[] = "Plot";                                              // + story id

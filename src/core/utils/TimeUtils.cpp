@@ -14,6 +14,7 @@ namespace Utils {
 namespace {
 
 constexpr int kOfferDayLeadHours = 8;
+constexpr std::int64_t kSecondsPerHour = 3600;
 
 std::optional<std::int64_t> ReadStamp(std::string_view text) {
     const char* end = text.data() + text.size();
@@ -51,7 +52,11 @@ bool IsTimeStamp(std::string_view seconds) { return ReadStamp(seconds).has_value
 
 bool IsOneDay(DateTime t1, DateTime t2) { return t1.Date() == t2.Date(); }
 
-std::string FormatMinutesTime(float totalSeconds) { return OnClockFace(totalSeconds).ToString("mm:ss"); }
+std::string FormatMinutesTime(float totalSeconds) {
+    const std::int64_t seconds = std::llrint(std::max(0.0f, totalSeconds));
+    if (seconds >= kSecondsPerHour) return FormatTotalHoursTime({.milliseconds = seconds * 1000});
+    return FormatTime(seconds).ToString("mm:ss");
+}
 
 std::string FormatHoursTime(float totalSeconds) { return OnClockFace(totalSeconds).ToString("HH:mm:ss"); }
 

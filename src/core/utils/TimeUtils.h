@@ -28,7 +28,8 @@ bool IsTimeStamp(std::string_view seconds);
 
 bool IsOneDay(Engine::DateTime t1, Engine::DateTime t2);
 
-// "02:05": whole hours are dropped. A countdown that has run out stays at zero.
+// "02:05", and "01:02:05" from an hour on, with whole days as hours. A countdown that has run out stays at
+// zero.
 std::string FormatMinutesTime(float totalSeconds);
 // "01:02:05": whole days are dropped.
 std::string FormatHoursTime(float totalSeconds);

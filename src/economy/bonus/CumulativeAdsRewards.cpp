@@ -56,13 +56,14 @@ void CumulativeAdsRewards::Refresh() {
     StopPulse();
     if (allowReceive > today.receiveCount)
         pulse = Tweens::Sequence(*this).RealTime().Loops(kForever, LoopType::Yoyo);
-    for (int tier = 0; tier < allowReceive; ++tier) {
+    // Every cell, as a new date's counters may have begun since the last opening.
+    for (int tier = 0; tier < rewardList->ChildCount(); ++tier) {
         Node& cell = rewardList->Child(tier);
         const bool isClaimed = tier < today.receiveCount;
-        cell.At("Achieve").SetActive(true);
+        cell.At("Achieve").SetActive(tier < allowReceive);
         cell.At("Reward").SetActive(!isClaimed);
         cell.At("Done").SetActive(isClaimed);
-        if (isClaimed) continue;
+        if (isClaimed || tier >= allowReceive) continue;
         pulse.Insert(0, Tweens::Scale(cell, kPulseScale, kPulseTime)
                             .Delay(kPulseDelay)
                             .Loops(kPulseStrokes, LoopType::Yoyo));

@@ -47,6 +47,10 @@ void EveryDayPackItemView::Init(const NewcomerPackDetailData& pack, PackTabType 
 
 void EveryDayPackItemView::InitCountDailyData() {
     countDailyData = DataManager::LoadCountDailyData(data->id);
+    KeepToOfferDay();
+}
+
+void EveryDayPackItemView::KeepToOfferDay() {
     if (data->purchaseLimitType == PackPurchaseLimitType::EveryDay &&
         !EveryDayManager::IsInOfferDay(countDailyData.time))
         countDailyData = {Utils::GetTimeStamp(true), 0};
@@ -104,6 +108,8 @@ void EveryDayPackItemView::LookAds() {
 
 void EveryDayPackItemView::ReceiveReward() {
     Asset::AssetManager::Instance()->GetRewardList(data->rewards, true);
+    // A take after 16:00 in play is the new offer day's first.
+    KeepToOfferDay();
     ++countDailyData.count;
     DataManager::SaveCountDailyData(data->id, countDailyData);
     RefreshStateUi();

@@ -22,6 +22,8 @@ public:
 
 private:
     void InitCountDailyData();
+    // A daily limit counts the takes of the current offer day only.
+    void KeepToOfferDay();
     void ShowPrice();
     void RefreshStateUi();
     void NotifyTipsData(bool show);

@@ -20,6 +20,7 @@ void NextDayData::Fields(Record& record) {
     record.Field("index", index);
     record.Field("isReceiveReward", isReceiveReward);
     record.Field("isDoneLastDay", isDoneLastDay);
+    record.Field("owed", owed);
     record.Require(Engine::DateTime::Parse(today).has_value(), "the play day has no readable date");
     // A damaged count loses no more than it must.
     duration = std::max(duration, 0.0f);

@@ -31,6 +31,9 @@ struct NextDayData {
     // The last play day reached its play time, so its reward is owed until it is taken. Older saves lack it
     // and owe nothing.
     bool isDoneLastDay = false;
+    // The indexes of earlier play days whose rewards were earned and not yet taken, oldest first. They come
+    // before the last play day's result.
+    std::vector<int> owed;
 
     void Fields(Engine::Record& record);
 };

@@ -57,16 +57,20 @@ void RetainNextDay::LoadData() {
         // Nothing is saved until there is play time to keep.
         data.today = now.ToString();
     } else if (!Utils::IsOneDay(*DateTime::Parse(saved->today), now)) {
-        data = *saved;
+        // A reward that was earned and not yet taken waits for the player through any number of launches and
+        // dates.
+        std::vector<int> owed = saved->owed;
+        if (saved->isDoneLastDay && !saved->isReceiveReward) owed.push_back(saved->index - 1);
+        data = {.today = now.ToString(),
+                .index = saved->index + 1,
+                .isDoneLastDay = saved->duration >= NeedDuration,
+                .owed = std::move(owed)};
         isOpenRewardContent = true;
-        isDoneNextDay = data.duration >= NeedDuration;
-        data = {.today = now.ToString(), .index = saved->index + 1, .isDoneLastDay = isDoneNextDay};
         SaveData();
         tipIcon->SetActive(true);
     } else {
         data = *saved;
-        // A reward that was earned and not yet taken waits for the player through any number of launches.
-        isOpenRewardContent = isDoneNextDay = data.isDoneLastDay && !data.isReceiveReward;
+        isOpenRewardContent = !data.owed.empty() || (data.isDoneLastDay && !data.isReceiveReward);
         tipIcon->SetActive(isOpenRewardContent);
     }
     isDoneToday = data.duration >= NeedDuration;
@@ -117,6 +121,11 @@ void RetainNextDay::OpenDetail() {
 
 void RetainNextDay::CloseDetail() { detail->Close(); }
 
+RetainNextDay::Result RetainNextDay::ShownResult() const {
+    if (!data.owed.empty()) return {.index = data.owed.front(), .isDone = true};
+    return {.index = data.index - 1, .isDone = data.isDoneLastDay};
+}
+
 void RetainNextDay::OpenReward() {
     Node& panel = receiveRewardInfo->GetNode();
     Node& content = panel.At("Content");
@@ -130,10 +139,11 @@ void RetainNextDay::OpenReward() {
     receiveRewardInfo->interactable = false;
     isTaking = false;
 
-    receiveRewardText->SetTerm(isDoneNextDay ? "retain/reward//Done" : "retain/reward/Undone");
-    content.At("Earned").SetActive(isDoneNextDay);
-    content.At("Missed").SetActive(!isDoneNextDay);
-    const Asset::RewardInfo& reward = RewardAt(data.index - 1);
+    const Result result = ShownResult();
+    receiveRewardText->SetTerm(result.isDone ? "retain/reward//Done" : "retain/reward/Undone");
+    content.At("Earned").SetActive(result.isDone);
+    content.At("Missed").SetActive(!result.isDone);
+    const Asset::RewardInfo& reward = RewardAt(result.index);
     content.At<Image>("RewardIcon").sprite = Asset::AssetManager::Instance()->GetAssetIcon(reward).icon;
     content.At<Label>("RewardNum").SetText("x" + std::to_string(reward.rewardNum));
 
@@ -151,14 +161,24 @@ void RetainNextDay::ReceiveReward() {
     isTaking = true;
     receiveRewardInfo->interactable = false;
     Node& panel = receiveRewardInfo->GetNode();
+    const Result result = ShownResult();
+    // The last play day's result follows an older reward.
+    const bool isOwed = !data.owed.empty();
     rewardMotion.Kill();
-    rewardMotion = Tweens::Fade(panel.Require<CanvasGroup>(), 0, kTakeTime).RealTime().OnComplete([&panel] {
-        panel.SetActive(false);
-    });
-    if (!isDoneNextDay) return;
-    data.isReceiveReward = true;
+    rewardMotion = Tweens::Fade(panel.Require<CanvasGroup>(), 0, kTakeTime)
+                       .RealTime()
+                       .OnComplete([this, &panel, isOwed] {
+                           panel.SetActive(false);
+                           if (isOwed) OpenReward();
+                       });
+    if (!result.isDone) return;
+    if (isOwed) {
+        data.owed.erase(data.owed.begin());
+    } else {
+        data.isReceiveReward = true;
+    }
     SaveData();
-    Asset::AssetManager::Instance()->GetRewardList(RewardAt(data.index - 1), true);
+    Asset::AssetManager::Instance()->GetRewardList(RewardAt(result.index), true);
 }
 
 void RetainNextDay::SaveData() const { GameData::SaveRecord(Key::NextDayRetain, data); }

@@ -18,10 +18,10 @@ class Dialog;
 
 namespace Store::Retain {
 
-// The reward for coming back: a quarter of an hour of play on one date earns a reward that is taken at the
-// first launch on a later date, and each play day moves one step along the table. The day is the local
-// calendar date, settled when the game starts, so a launch that runs past midnight keeps counting for the day
-// on which it began.
+// The reward for coming back: a quarter of an hour of play on one date earns a reward that is offered from
+// the first launch on a later date until it is taken, and each play day moves one step along the table. The
+// day is the local calendar date, settled when the game starts, so a launch that runs past midnight keeps
+// counting for the day on which it began.
 class RetainNextDay : public Engine::Component {
 public:
     static constexpr float NeedDuration = 900;
@@ -42,6 +42,12 @@ private:
     void LoadData();
     void UpgradeProgress();
     void RefreshProgress();
+    // The result on show: the oldest reward still owed, else the last play day's.
+    struct Result {
+        int index = 0;
+        bool isDone = false;
+    };
+    Result ShownResult() const;
     void OpenReward();
     void SaveData() const;
     const Asset::RewardInfo& RewardAt(int index) const;
@@ -59,9 +65,7 @@ private:
     const RetainData* config = nullptr;
     NextDayData data;
     bool isDoneToday = false;
-    // The previous play day reached its play time.
-    bool isDoneNextDay = false;
-    // Its result is still to be shown in this launch.
+    // A result is still to be shown in this launch.
     bool isOpenRewardContent = false;
     bool isTaking = false;
     int tempTime = 0;

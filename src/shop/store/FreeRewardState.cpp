@@ -17,8 +17,10 @@ FreeRewardState FreeRewardState::LoadToday(std::string_view key) {
 }
 
 void FreeRewardState::Claim(std::string_view key) {
-    ++count;
-    openTime = DateTime::Now();
+    const DateTime now = DateTime::Now();
+    // A claim on another date than the last, after midnight in play say, is that date's first.
+    count = Utils::IsOneDay(now, openTime) ? count + 1 : 1;
+    openTime = now;
     GameData::SaveRecord(key, *this);
 }
 

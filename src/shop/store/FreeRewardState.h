@@ -19,7 +19,7 @@ struct FreeRewardState {
 
     // What is saved under the key, with `count` at 0 unless the last claim was made today.
     static FreeRewardState LoadToday(std::string_view key);
-    // Counts a claim made now, and saves.
+    // Counts a claim made now towards today's claims, and saves.
     void Claim(std::string_view key);
     // The seconds that are left of a wait that began with the last claim; 0 on any other day.
     float WaitLeft(float wait) const;

@@ -38,15 +38,14 @@ void ShopCoinItemView::Init(const CommodityInfo& info) {
 
 void ShopCoinItemView::InitFree() {
     state = FreeRewardState::LoadToday(data->commodityId);
-    remainingCount = std::max(data->dailyCount - state.count, 0);
     costTv->SetTerm("shop/FreeCount");
-    costTv->SetParameter("value", remainingCount);
+    costTv->SetParameter("value", RemainingCount());
     costTv->SetParameter("max", data->dailyCount);
     buyBtn->onClick.Add(*this, [this] {
         // A second press before the first is answered finds the offer taken.
         if (isReady) Ads::AdsManager::Instance()->ShowRewardedAd([this] { Claim(); });
     });
-    if (remainingCount == 0) return ShowDone();
+    if (RemainingCount() == 0) return ShowDone();
     const float wait = state.WaitLeft(FreeRewardCountdown);
     wait > 0 ? ShowWait(wait) : ShowReady();
 }
@@ -54,14 +53,15 @@ void ShopCoinItemView::InitFree() {
 void ShopCoinItemView::Claim() {
     if (!isReady) return;
     Grant();
-    --remainingCount;
     state.Claim(data->commodityId);
     isReady = false;
     tip->SetActive(false);
     StoreManager::Instance()->SetMainTabTip(-1);
-    costTv->SetParameter("value", remainingCount);
-    remainingCount > 0 ? ShowWait(FreeRewardCountdown) : ShowDone();
+    costTv->SetParameter("value", RemainingCount());
+    RemainingCount() > 0 ? ShowWait(FreeRewardCountdown) : ShowDone();
 }
+
+int ShopCoinItemView::RemainingCount() const { return std::max(data->dailyCount - state.count, 0); }
 
 void ShopCoinItemView::Grant() {
     const auto assets = Asset::AssetManager::Instance();

@@ -25,6 +25,8 @@ public:
 private:
     void InitFree();
     void Claim();
+    // Claims left on the day of the last.
+    int RemainingCount() const;
     void Grant();
     void ShowWait(float seconds);
     void ShowReady();
@@ -40,8 +42,6 @@ private:
 
     const CommodityInfo* data = nullptr;
     FreeRewardState state;
-    // Claims left today.
-    int remainingCount = 0;
     bool isReady = false;
     Ui::Countdown receiveTime;
 };

@@ -1,0 +1,77 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "core/utils/TimeUtils.h"
+#include "support/GameTest.h"
+
+namespace {
+
+const std::string kShop = "tap /Main/Home/TabBar/Store\nwait 1";
+
+// A place that counts its claims by the day, with a claim left from the day before the launch.
+struct DailyCount {
+    const char* name;
+    const char* key;
+    std::string yesterday;
+    // The launch comes a minute before the day ends, at this hour.
+    int hour;
+    std::string open;
+    std::string claim;
+    // The saved record after the claim: the new day's first.
+    const char* saved;
+    // Driver commands that check the place in play after the claim.
+    std::string inPlay;
+};
+
+void PrintTo(const DailyCount& count, std::ostream* out) { *out << count.name; }
+
+const std::string kSavedYesterday = R"({"count":2,"openTime":"2026030123:50:00"})";
+
+const DailyCount kCounts[] = {
+    {"FreeCoins", "ShopFreeCoin", kSavedYesterday, 23, kShop, "tap StoreManager.coinContent/#0/BuyBtn",
+     R"(^\{"count":1,"openTime":"20260302)",
+     "text StoreManager.coinContent/#0/BuyBtn/Cost\nexpect Free 2/3\n"
+     "shown StoreManager.coinContent/#0/Countdown\nexpect true"},
+    {"FreeDiamonds", "ShopFreeDiamond", kSavedYesterday, 23, kShop,
+     "tap StoreManager.diamondContent/#0/Ads/AdBtn", R"(^\{"count":1,"openTime":"20260302)",
+     "text StoreManager.diamondDialogContent/#0/Ads/Count\nexpect Free today: 2/3"},
+    {"DrawPageBox", "AdBoxState", R"({"count":1,"openTime":"2026022823:50:00"})", 23,
+     "tap TabCallback[3]\nwait 1\ntap DrawReward.adBoxTab", "tap DrawReward.adBoxContent/BuyBtn",
+     R"(^\{"count":1,"openTime":"20260302)", ""},
+    {"EnergyBonus", "EnergyData", R"({"buyNum":4,"buyTime":"2026030123:50:00"})", 23,
+     "tap @EnergyManager.OpenBuyEnergyDetail\nwait 1", "tap EnergyManager.adBuyBtn",
+     R"(^\{"buyNum":1,"buyTime":"20260302)", "text EnergyManager.remainingAdCount\nexpect Left today: 4"},
+    {"BonusViews", "AdsWatchData", R"({"watchCount":9,"receiveCount":1,"watchTime":"2026030108:00:00"})", 23,
+     kShop, "tap StoreManager.coinContent/#0/BuyBtn",
+     R"(^\{"watchCount":1,"receiveCount":0,"watchTime":"20260302)",
+     "shown AdsManager.receiveRewardTip\nexpect false"},
+    // The daily packs' day turns at 16:00.
+    {"DailyPack", "CountDailyData_DailyBonus",
+     fmt::format(R"({{"time":{},"count":1}})", Utils::GetTimeStamp(Engine::DateTime(2026, 3, 1, 15))), 15,
+     "tap @EveryDayManager.ShowPackDialog\nwait 1\ntap EveryDayDialogView.tabContent/DailyPack",
+     "tap EveryDayDialogView.dailyPackContent/#1/Buttons/AdBtn", R"("count":1\}$)",
+     "text EveryDayDialogView.dailyPackContent/#1/Buttons/Left\nexpect Left: 1"},
+};
+
+class DailyCountTest : public GameTest, public testing::WithParamInterface<DailyCount> {
+protected:
+    DailyCountTest() {
+        utcOffsetHours = -5;
+        Do("set int CompletedGuide 1");
+    }
+};
+
+TEST_P(DailyCountTest, AClaimAfterTheDayTurnsInPlayStartsTheNewDaysCount) {
+    const DailyCount& place = GetParam();
+    Do(fmt::format("set text {} {}", place.key, place.yesterday));
+    LaunchOnDay(1, place.hour, 59);
+    Do(place.open);
+    Wait(60);
+    Do(place.claim);
+    EXPECT_THAT(Get(place.key), testing::ContainsRegex(place.saved));
+    Do(place.inPlay);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DailyCountTest, testing::ValuesIn(kCounts), testing::PrintToStringParamName());
+
+}  // namespace
