@@ -125,6 +125,16 @@ int Count(const PreferenceMap& entries, const char* key) {
     return entry == entries.end() ? 0 : std::get<int>(entry->second);
 }
 
+// The coins of a run that was lost and left at its revive offer, which the next launch pays.
+int OwedCoins(const PreferenceMap& entries) {
+    int coins = 0;
+    for (const Asset::RewardInfo& reward :
+         Decode<Serialization<Asset::RewardInfo>>(entries, "LostRunReward").ToList()) {
+        if (reward.assetType == AssetType::Coin) coins += reward.rewardNum;
+    }
+    return coins;
+}
+
 // SIGKILL at random moments of play that buys, draws and claims. Each time the save opens whole, the next
 // launch finds nothing damaged, a draw that was cut short is granted once, and nothing goes below zero.
 TEST(KillTest, AKilledGameLeavesNothingHalfDoneOrDoneTwice) {
@@ -174,7 +184,9 @@ TEST(KillTest, AKilledGameLeavesNothingHalfDoneOrDoneTwice) {
         EXPECT_EQ(owedAfter.owed, 0) << "a draw's rewards are still owed";
         EXPECT_EQ(owedAfter.held, owedBefore.held + owedBefore.owed)
             << "a draw was granted twice or not at all";
-        for (const char* key : {"AssetCoin", "AssetDiamond", "NormalBoxCount", "AdvancedBoxCount"})
+        EXPECT_EQ(Count(after, "AssetCoin"), Count(before, "AssetCoin") + OwedCoins(before))
+            << "a lost run was paid twice or not at all";
+        for (const char* key : {"AssetDiamond", "NormalBoxCount", "AdvancedBoxCount"})
             EXPECT_EQ(Count(after, key), Count(before, key))
                 << key << " changed in a launch that did nothing";
         for (const char* key : Saves::kBalances) EXPECT_GE(Count(after, key), 0) << key;
