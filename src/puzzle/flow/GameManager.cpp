@@ -66,8 +66,8 @@ void GameManager::StartGame() {
 void GameManager::GameOver(bool isVictory, FailType type) {
     if (!isStart) return;
     SetIsStart(false);
-    // A revive saves the checkpoint again.
     Map::MapManager& maps = *Map::MapManager::Instance();
+    // A run that has ended can't be continued. A revive saves its checkpoint again.
     maps.DeleteTempInfo();
     if (isVictory && maps.IsMapLastLevel())
         Dialogue::DialogueManager::Instance()->ShowOnce(EnumName(maps.SelectedMap()) + "_End");
