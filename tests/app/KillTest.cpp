@@ -128,8 +128,8 @@ int Count(const PreferenceMap& entries, const char* key) {
 // The coins of a run that was lost and left at its revive offer, which the next launch pays.
 int OwedCoins(const PreferenceMap& entries) {
     int coins = 0;
-    for (const Asset::RewardInfo& reward :
-         Decode<Serialization<Asset::RewardInfo>>(entries, "LostRunReward").ToList()) {
+    auto rewards = Decode<Serialization<Asset::RewardInfo>>(entries, "LostRunReward");
+    for (const Asset::RewardInfo& reward : rewards.ToList()) {
         if (reward.assetType == AssetType::Coin) coins += reward.rewardNum;
     }
     return coins;
