@@ -5,6 +5,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/records/Record.h"
+#include "puzzle/field/Castle.h"
+#include "puzzle/level/LevelManager.h"
+#include "puzzle/map/MapData.h"
 #include "soldiers/collection/SoldierUpgradeInfo.h"
 #include "support/Device.h"
 #include "support/ProblemLog.h"
@@ -40,12 +43,28 @@ constexpr const char* kDealings[] = {
 
 constexpr int kPacedFrames = 240;
 
-// Plays in a process of its own until it is killed.
-[[noreturn]] void PlayUntilKilled(const std::string& folder, std::uint64_t seed) {
+Engine::AppOptions OptionsFor(const std::string& folder, std::uint64_t seed) {
     Engine::AppOptions options = Boot::GameOptions();
     options.saveFolder = folder;
     options.seed = seed;
-    Drive::Driver driver(options);
+    return options;
+}
+
+void PlayPaced(Drive::Driver& driver, int frames, std::chrono::microseconds pause) {
+    for (int frame = 0; frame < frames; ++frame) {
+        driver.session.Frames(1);
+        std::this_thread::sleep_for(pause);
+    }
+}
+
+// Seconds of a run's end, slowed so that kills find each step of it.
+void PlaySlowly(Drive::Driver& driver, int seconds) {
+    PlayPaced(driver, seconds * 60, std::chrono::milliseconds(3));
+}
+
+// Plays in a process of its own until it is killed.
+[[noreturn]] void PlayUntilKilled(const std::string& folder, std::uint64_t seed) {
+    Drive::Driver driver(OptionsFor(folder, seed));
     driver.Run("launch");
     for (;;) {
         const std::string dealing = kDealings[driver.session.random.Range(0, std::size(kDealings))];
@@ -54,11 +73,27 @@ constexpr int kPacedFrames = 240;
         }
         driver.Run("monkey 1");
         // Slowed, so that kills often find a dealing under way.
-        for (int frame = 0; frame < kPacedFrames; ++frame) {
-            driver.session.Frames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
+        PlayPaced(driver, kPacedFrames, std::chrono::microseconds(300));
     }
+}
+
+// Continues the saved run, ends it, and settles it in a way of the seed's, in a process of its own until it
+// is killed. No enemy has come yet, so that every end pays the same.
+[[noreturn]] void EndARunUntilKilled(const std::string& folder, std::uint64_t seed) {
+    Drive::Driver driver(OptionsFor(folder, seed));
+    for (const char* command : {"launch", "wait 1", "tap MainManager.startBtn", "wait 0.6",
+                                "tap MainManager.continueBtn", "wait 3"})
+        driver.Run(command);
+    PlaySlowly(driver, 1);
+    Zumblo::Level::LevelManager& level = *Zumblo::Level::LevelManager::Instance();
+    const int way = driver.session.random.Range(0, 4);
+    way == 0 ? level.Win() : level.Castle->UpdateHealth(-level.Castle->NowHealth());
+    PlaySlowly(driver, 2);
+    if (way == 1) driver.Run("tap @SettlementManager.ReviveUseDiamond");
+    if (way == 2) driver.Run("tap @SettlementManager.CancelRevive");
+    PlaySlowly(driver, 3);
+    if (way != 1) driver.Run("tap @SettlementManager.CloseSettlementDetail");
+    for (;;) PlaySlowly(driver, 1);
 }
 
 template <class T>
@@ -88,6 +123,16 @@ struct Fragments {
 int Count(const PreferenceMap& entries, const char* key) {
     const auto entry = entries.find(key);
     return entry == entries.end() ? 0 : std::get<int>(entry->second);
+}
+
+// The coins of a run that was lost and left at its revive offer, which the next launch pays.
+int OwedCoins(const PreferenceMap& entries) {
+    int coins = 0;
+    auto rewards = Decode<Serialization<Asset::RewardInfo>>(entries, "LostRunReward");
+    for (const Asset::RewardInfo& reward : rewards.ToList()) {
+        if (reward.assetType == AssetType::Coin) coins += reward.rewardNum;
+    }
+    return coins;
 }
 
 // SIGKILL at random moments of play that buys, draws and claims. Each time the save opens whole, the next
@@ -139,7 +184,9 @@ TEST(KillTest, AKilledGameLeavesNothingHalfDoneOrDoneTwice) {
         EXPECT_EQ(owedAfter.owed, 0) << "a draw's rewards are still owed";
         EXPECT_EQ(owedAfter.held, owedBefore.held + owedBefore.owed)
             << "a draw was granted twice or not at all";
-        for (const char* key : {"AssetCoin", "AssetDiamond", "NormalBoxCount", "AdvancedBoxCount"})
+        EXPECT_EQ(Count(after, "AssetCoin"), Count(before, "AssetCoin") + OwedCoins(before))
+            << "a lost run was paid twice or not at all";
+        for (const char* key : {"AssetDiamond", "NormalBoxCount", "AdvancedBoxCount"})
             EXPECT_EQ(Count(after, key), Count(before, key))
                 << key << " changed in a launch that did nothing";
         for (const char* key : Saves::kBalances) EXPECT_GE(Count(after, key), 0) << key;
@@ -148,6 +195,71 @@ TEST(KillTest, AKilledGameLeavesNothingHalfDoneOrDoneTwice) {
     }
     std::printf("%d kills in this process; %d left a draw to finish, %d came after diamonds were spent\n",
                 (kills - form.First() + form.Step() - 1) / form.Step(), afterDraws, spent);
+}
+
+// SIGKILL at random moments of a run's end: before it, at the revive offer, during and after a revive, in the
+// victory's first second and on the result panels. The next launch finds the run paid for once and over, or,
+// when it has not ended or has been revived, to be continued and not paid for.
+TEST(KillTest, AKilledRunIsPaidForOnceOrGoesOn) {
+    const Saves::Form form = Saves::Form::Current();
+    const int kills = form.isLong ? 300 : 8;
+    ProblemLog problems;
+    Device device(1);
+    device.Do("launch");
+    const int pay = Map::MapData::Shipped().At(GameData::MapItem::Map1).mapConfig.rewardCoinNum;
+    device.Do("quit");
+    constexpr int kCoins = 1000;
+    constexpr int kDiamonds = 1000;
+    Engine::RandomStream random(form.part + 1);
+    int missingTerms = 0;
+    int ended = 0;
+    int revived = 0;
+
+    for (int kill = form.First(); kill < kills; kill += form.Step()) {
+        SCOPED_TRACE(fmt::format("kill {}", kill));
+        device.Do(fmt::format(R"(set int CompletedGuide 1
+                                 set int PlotMap1_Start 1
+                                 set int Energy 30
+                                 set int AssetCoin {}
+                                 set int AssetDiamond {}
+                                 set text MapLevel {{"currentMap":0,"currentLevel":0}}
+                                 unset ClearanceMapInfo
+                                 unset MapLevelHighestMap10
+                                 set text TempMapLevel {{"mapItem":0,"mapIndex":0,"level":1,"allGridPos":[]}})",
+                              kCoins, kDiamonds));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) EndARunUntilKilled(device.folder.Path(), kill + 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(50, 1500)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the play ended by itself";
+
+        const PreferenceMap before = device.Entries();
+        // Both are saved in the frame that does them.
+        const bool hasEnded = Count(before, "MapLevelHighestMap10") > 0;
+        const bool isRevived = Count(before, "AssetDiamond") < kDiamonds;
+        ended += hasEnded;
+        revived += isRevived;
+
+        try {
+            device.Do("launch\nwait 1\nquit");
+        } catch (const std::exception& error) {
+            FAIL() << error.what();
+        }
+        const PreferenceMap after = device.Entries();
+        const bool isOver = hasEnded && !isRevived;
+        EXPECT_EQ(Count(after, "AssetCoin"), kCoins + (isOver ? pay : 0))
+            << (hasEnded ? "an ended run" : "a run") << (isRevived ? " that was revived" : "");
+        EXPECT_EQ(after.contains("TempMapLevel"), !isOver) << "the run is to be continued";
+        EXPECT_FALSE(after.contains("LostRunReward"));
+        EXPECT_EQ(Count(after, "AssetDiamond"), Count(before, "AssetDiamond"));
+        EXPECT_EQ(Saves::SeriousProblems(problems.Take(), missingTerms), "");
+        if (testing::Test::HasFailure()) break;
+    }
+    std::printf("%d kills in this process; %d after the run ended, %d of them after a revive\n",
+                (kills - form.First() + form.Step() - 1) / form.Step(), ended, revived);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "engine/platform/Time.h"
 #include "support/BoardTest.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 class RunFlowTest : public BoardTest {
@@ -111,6 +113,46 @@ TEST_F(RunFlowTest, ATalentThatIsDueDoesNotFollowThePlayerHome) {
     Do("wait 0.4\ntap @GameManager.OpenPauseDetail\nwait 0.6\ntap @GameManager.GoHome\nwait 3");
     EXPECT_FALSE(Shown("TalentManager.talentDetail"));
     EXPECT_EQ(Engine::Time::Scale(), 1);
+}
+
+// The picker that a level-up clear brings 0.8 s later opens only while the run is going: never in the first
+// second of a victory nor after a loss, even with time running behind the revive offer, but after a revive,
+// which keeps the talent earned.
+TEST_F(RunFlowTest, ATalentDueAtTheEndOfARunWaitsForItToGoOn) {
+    const struct {
+        bool isVictory;
+        bool isTimeRunning;
+        const char* then;
+        bool isRevived;
+    } ends[] = {
+        {true, true, "", false},
+        {false, false, "tap @SettlementManager.ReviveUseAd", true},
+        {false, true, "tap @SettlementManager.ReviveUseAd", true},
+        {false, false, "tap @SettlementManager.CancelRevive", false},
+    };
+    for (const auto& [isVictory, isTimeRunning, then, isRevived] : ends) {
+        SCOPED_TRACE(fmt::format("{}, time {}, {}", isVictory ? "won" : "lost", isTimeRunning, then));
+        StartBoard();
+        Game().AddExp(19.5f, false);
+        Fill({"###....###"});
+        Do("wait 0.1\nkey Down");
+        WaitUntil([&] { return Game().NowZumbloLevel() == 1; }, 5);
+        if (isVictory) {
+            Level().Win();
+        } else {
+            Level().Castle->UpdateHealth(-Level().Castle->NowHealth());
+            if (isTimeRunning) Engine::Time::SetScale(1);
+        }
+        Wait(0.9);
+        EXPECT_FALSE(Shown("TalentManager.talentDetail"));
+        EXPECT_EQ(Engine::Time::Scale(), isTimeRunning ? 1 : 0);
+        Wait(2.2);
+        if (*then) Do(then);
+        Wait(1.5);
+        EXPECT_EQ(Shown("TalentManager.talentDetail"), isRevived);
+        // A revive saved the run's checkpoint.
+        Do("quit\nunset TempMapLevel");
+    }
 }
 
 TEST_F(RunFlowTest, ARelaxedPlayerWinsTheFirstLevel) {

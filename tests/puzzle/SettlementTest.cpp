@@ -6,6 +6,8 @@
 #include "ui/shell/MenuManager.h"
 #include "ui/story/DialogueManager.h"
 
+#include <functional>
+
 namespace {
 
 using namespace Engine;
@@ -31,6 +33,7 @@ protected:
         Wait(1.5);
     }
     static size_t Cells() { return Zumblo::ZumbloManager::Instance()->GetAllBlockPos().size(); }
+    int Coins() { return Get("AssetCoin") == "null" ? 0 : std::stoi(Get("AssetCoin")); }
 };
 
 TEST_F(SettlementTest, ARunIsRevivedThreeTimesAndOnlyOnceForFree) {
@@ -109,28 +112,77 @@ TEST_F(SettlementTest, AVictoryPaysAtOnceAndItsBonusComesOnTop) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-// The checkpoint ends in the frame that pays for the run: a game killed before goes on from the checkpoint,
-// one killed after has been paid.
+// The checkpoint ends in the frame that ends the run, which pays for it or, while a revive is on offer, owes
+// what the loss pays: a game killed before goes on from the checkpoint, one killed after has been paid.
 TEST_F(SettlementTest, ARunEndsInTheFrameThatPaysForIt) {
-    const auto coins = [&] { return Get("AssetCoin") == "null" ? 0 : std::stoi(Get("AssetCoin")); };
     for (const bool isVictory : {true, false}) {
         SCOPED_TRACE(isVictory ? "a victory" : "a loss");
         StartQuietRun();
         Level().NowWave = 2;
         Level().SaveTempMapData();
-        const int before = coins();
+        const int before = Coins();
         if (isVictory) {
             Level().Win();
             Frames();
         } else {
             LoseCastle();
-            EXPECT_NE(Get("TempMapLevel"), "null") << "a loss that may yet be revived keeps its checkpoint";
+            EXPECT_EQ(Get("TempMapLevel"), "null") << "a lost run is over, though it may yet be revived";
+            EXPECT_NE(Get("LostRunReward"), "null");
             Wait(2.5);
-            EXPECT_EQ(coins(), before);
+            EXPECT_EQ(Coins(), before);
             Tap("@SettlementManager.CancelRevive");
         }
         EXPECT_EQ(Get("TempMapLevel"), "null");
-        EXPECT_EQ(coins(), before + 2 * Level().RewardCoinMultiple);
+        EXPECT_EQ(Get("LostRunReward"), "null");
+        EXPECT_EQ(Coins(), before + 2 * Level().RewardCoinMultiple);
+        Do("quit");
+    }
+}
+
+// However a run that has ended is left, quit at any step of its settlement, the next launch finds it paid for
+// once and offers no continue. Only a revived run goes on.
+TEST_F(SettlementTest, ARunLeftAfterItEndedIsPaidOnceAndOnlyARevivedOneGoesOn) {
+    const struct {
+        const char* way;
+        std::function<void()> end;
+        bool isRevived;
+    } ways[] = {
+        {"left at the revive offer", [&] { LoseCastle(); }, false},
+        {"left after giving up",
+         [&] {
+             LoseCastle();
+             Wait(2.5);
+             Tap("@SettlementManager.CancelRevive");
+         },
+         false},
+        {"left after a revive",
+         [&] {
+             LoseCastle();
+             Tap("@SettlementManager.ReviveUseDiamond");
+         },
+         true},
+        {"left in the victory's first second",
+         [&] {
+             Level().Win();
+             Wait(0.5);
+         },
+         false},
+    };
+    for (const auto& [way, end, isRevived] : ways) {
+        SCOPED_TRACE(way);
+        StartQuietRun();
+        Asset::AssetManager::Instance()->HandleDiamond(30);
+        Level().NowWave = 1;
+        Level().SaveTempMapData();
+        const int pay = isRevived ? 0 : Level().RewardCoinMultiple;
+        const int before = Coins();
+        end();
+        for (int launch = 0; launch < 2; ++launch) {
+            Do("quit\nlaunch\nwait 1");
+            EXPECT_EQ(Coins(), before + pay) << "launch " << launch;
+        }
+        Do("tap MainManager.startBtn\nwait 0.6");
+        EXPECT_EQ(Shown("MainManager.continueDetail"), isRevived);
         Do("quit");
     }
 }

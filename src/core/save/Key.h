@@ -28,6 +28,7 @@ inline constexpr char MapLevel[] = "MapLevel";
 inline constexpr char ClearanceMapInfo[] = "ClearanceMapInfo";
 inline constexpr char ClearanceMapRewardInfo[] = "ClearanceMapRewardInfo";
 inline constexpr char TempMapLevel[] = "TempMapLevel";
+inline constexpr char LostRunReward[] = "LostRunReward";
 inline constexpr char ReduceDifficulty[] = "ReduceDifficulty";
 inline constexpr char ZumbloTeamSelectIndex[] = "ZumbloTeamSelectIndex";
 inline constexpr char SoldierData[] = "SoldierData";

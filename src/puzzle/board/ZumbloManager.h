@@ -106,6 +106,7 @@ private:
     void CheckForLines();
     Engine::Routine DeleteLines(int removal);
     void DeleteLineAddExp(int delLineCount);
+    void InvokeSelectSkill();
     void OpenSelectSkill();
     Block::Block& SpawnLooseCell(Slot slot);
     void ShowRowEffect(int row) const;

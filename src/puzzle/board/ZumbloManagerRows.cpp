@@ -77,10 +77,19 @@ void ZumbloManager::DeleteLineAddExp(int delLineCount) {
     const float exp = kDelLineExp[std::min<size_t>(delLineCount, kDelLineExp.size() - 1)];
     if (!GameManager::Instance()->AddExp(exp, true)) return InvokeSpawnNewZumblo(kNextPieceSeconds);
     // The talent picker brings the next piece when it closes.
+    InvokeSelectSkill();
+}
+
+void ZumbloManager::InvokeSelectSkill() {
     Invoke(kSelectSkillCall, kSelectSkillSeconds, [this] { OpenSelectSkill(); });
 }
 
-void ZumbloManager::OpenSelectSkill() { Talent::TalentManager::Instance()->OpenSelectTalent(1); }
+// The picker opens only while the run is going. A pick that falls due while the run stands still waits: a
+// revive brings it, and the result panel or the way home of a run that is over cancels it.
+void ZumbloManager::OpenSelectSkill() {
+    if (!GameManager::IsRunGoing()) return InvokeSelectSkill();
+    Talent::TalentManager::Instance()->OpenSelectTalent(1);
+}
 
 void ZumbloManager::CancelSelectSkill() { CancelInvoke(kSelectSkillCall); }
 

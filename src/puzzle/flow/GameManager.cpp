@@ -66,8 +66,9 @@ void GameManager::StartGame() {
 void GameManager::GameOver(bool isVictory, FailType type) {
     if (!isStart) return;
     SetIsStart(false);
-    // The checkpoint stays until the settlement pays: a loss may yet be revived.
     Map::MapManager& maps = *Map::MapManager::Instance();
+    // A run that has ended can't be continued. A revive saves its checkpoint again.
+    maps.DeleteTempInfo();
     if (isVictory && maps.IsMapLastLevel())
         Dialogue::DialogueManager::Instance()->ShowOnce(EnumName(maps.SelectedMap()) + "_End");
     Level::LevelManager::Instance()->UpdateHighestLevel();

@@ -16,6 +16,7 @@
 #include "puzzle/level/LevelManager.h"
 #include "puzzle/level/TempMapLevel.h"
 #include "puzzle/map/MapManager.h"
+#include "puzzle/settlement/RunResult.h"
 #include "puzzle/units/CharaAttr.h"
 #include "soldiers/cards/SoldierBattleCard.h"
 #include "ui/home/TabCallback.h"
@@ -61,6 +62,9 @@ void MainManager::OnCreate() {
     Singleton::OnCreate();
     mainEntrance->SetCallback([this] { OpenMainEvent(); }, [this] { HandleHomeMenu(false); });
 }
+
+// A run lost and left at its revive offer is over, and this launch pays for it.
+void MainManager::OnStart() { Zumblo::RunResult::PayOwed(); }
 
 void MainManager::OnUpdate() {
     if (Input::KeyPressed(KeyCode::Escape)) OpenQuitGameDetail();

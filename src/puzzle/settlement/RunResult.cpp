@@ -2,6 +2,7 @@
 
 #include "core/save/Key.h"
 #include "core/save/LocalData.h"
+#include "core/save/SavedRecord.h"
 #include "economy/AssetManager.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Scene.h"
@@ -44,11 +45,27 @@ RunResult::RunResult(bool isVictory) : isVictory(isVictory) {
     extraRewards.push_back(RewardInfo::Of(AssetType::NormalBoxFragment, fragments));
 }
 
-void RunResult::GrantNormalRewards() const { Grant(normalRewards); }
+void RunResult::GrantNormalRewards() const {
+    Grant(normalRewards);
+    CancelOwed();
+}
 
 void RunResult::GrantExtraRewards() const {
     Grant(extraRewards);
     if (isFirstReward) LocalData::SetGlobalBool(firstRewardKey, true);
+}
+
+void RunResult::Owe() const { GameData::SaveList(Key::LostRunReward, normalRewards); }
+
+void RunResult::CancelOwed() { LocalData::DeleteGlobalKey(Key::LostRunReward); }
+
+void RunResult::PayOwed() {
+    const std::optional<std::vector<RewardInfo>> owed = GameData::LoadList<RewardInfo>(Key::LostRunReward);
+    if (!owed) return;
+    for (const RewardInfo& reward : *owed) {
+        if (reward.rewardNum > 0) Asset::AssetManager::Instance()->ReceiveCommodityInfo(reward);
+    }
+    CancelOwed();
 }
 
 }  // namespace Zumblo

@@ -13,9 +13,17 @@ public:
     // Of the run that has just ended.
     explicit RunResult(bool isVictory);
 
+    // They are owed no more once granted.
     void GrantNormalRewards() const;
     // On top of the normal ones.
     void GrantExtraRewards() const;
+    // A loss that may yet be revived owes its normal rewards until the player revives or gives up. A game
+    // left there, or killed, has lost the run: the next launch pays for it (`PayOwed`).
+    void Owe() const;
+    // A revive: the run goes on, and owes nothing.
+    static void CancelOwed();
+    // Pays a loss that was left at its revive offer.
+    static void PayOwed();
 
     bool isVictory = false;
     // The waves reached and the enemies defeated.

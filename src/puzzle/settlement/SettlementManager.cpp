@@ -68,10 +68,13 @@ void SettlementManager::OpenDetail(bool victory, FailType type) {
     if (victory) {
         Map::MapManager::Instance()->UnlockNewLevel();
         LevelManager::Instance()->ReduceDifficultyValue(true);
-        Settle(true);
+        result.emplace(true);
+        result->GrantNormalRewards();
         return ShieldFor(kVictoryDelay, [this] { OpenSettlementDetail(); });
     }
+    result.emplace(false);
     if (currentReviveCount >= MaxReviveCount) return SettleLoss();
+    result->Owe();
     GameManager::Instance()->IsPauseGame(true);
     failType = type;
     reviveDetail->Open({RevivePrice(), MaxReviveCount - currentReviveCount, !isAdRevive},
@@ -105,6 +108,7 @@ void SettlementManager::SuccessRevive() {
     reviveDetail->Close();
     game.Revive();
     Setting::SettingManager::Instance()->ShowVirtualKeyboard();
+    RunResult::CancelOwed();
     LevelManager::Instance()->SaveTempMapData();
 }
 
@@ -113,14 +117,8 @@ void SettlementManager::CancelRevive() {
     SettleLoss();
 }
 
-void SettlementManager::Settle(bool isVictory) {
-    result.emplace(isVictory);
-    result->GrantNormalRewards();
-    Map::MapManager::Instance()->DeleteTempInfo();
-}
-
 void SettlementManager::SettleLoss() {
-    Settle(false);
+    result->GrantNormalRewards();
     OpenSettlementDetail();
 }
 

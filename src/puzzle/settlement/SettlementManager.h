@@ -14,6 +14,10 @@ class RevivePanel;
 // Takes over when a run ends. A loss may be revived three times; a victory, a refused revive and a fourth
 // loss lead to a result panel, which pays and from which the player leaves or tries the level again. The game
 // stands still while a panel is open.
+//
+// The end of a run deletes its checkpoint, and in the same frame the run is paid for or, while a revive is on
+// offer, owes what the loss pays; a revive saves the checkpoint again and owes nothing. So a game left or
+// killed at any moment has either a run to continue or one paid for, once.
 class SettlementManager : public Engine::Component {
 public:
     void Bind(Engine::Binder& bind) override;
@@ -29,9 +33,6 @@ private:
     void SuccessRevive();
     int RevivePrice() const;
 
-    // Pays for the run and ends its checkpoint, in one frame, so that a game killed later loses neither and
-    // one killed before can go on from the checkpoint.
-    void Settle(bool isVictory);
     void SettleLoss();
     void OpenSettlementDetail();
     void TakeExtraRewards();
