@@ -111,12 +111,13 @@ class Player:
         return sum(health(self.soldiers[n], self.level[n]) for n in team) / len(team)
 
 
-def daily_offers(everyday, day):
+def daily_offers(everyday, day, discount_day=None):
     """The free, bonus and direct offers of a day, each as often as its limit allows."""
     offers = []
     packs = everyday["dailyPackData"]
     discounts = everyday["dailyDiscountData"]["data"]
-    for group in (packs[day % len(packs)], discounts[day % len(discounts)]):
+    discount_day = day if discount_day is None else discount_day
+    for group in (packs[day % len(packs)], discounts[discount_day % len(discounts)]):
         for item in group["data"]:
             if item["costType"] in ("Free", "Ads", "Direct"):
                 offers += item["rewards"] * item["purchaseLimit"]
@@ -153,21 +154,26 @@ def worth(rewards, price):
     return sum(r["rewardNum"] * price[r["assetType"]] for r in rewards)
 
 
+def span(values):
+    low, high = min(values), max(values)
+    return f"{low:.0f}" if high - low < 1 else f"{low:.0f} to {high:.0f}"
+
+
 def print_days(store, draw, everyday, bonus, maps, runs, wins):
     """A day's takes of the whole shop against a day of runs, map rewards and bonus tiers."""
     price = prices(store, draw)
-    days = len(everyday["dailyPackData"]) * len(everyday["dailyDiscountData"]["data"])
-    daily = [daily_offers(everyday, day) for day in range(days)]
+    # Each set of daily packs with each set of discounts, as the game draws them apart.
+    daily = [daily_offers(everyday, pack, discount) for pack in range(len(everyday["dailyPackData"]))
+             for discount in range(len(everyday["dailyDiscountData"]["data"]))]
 
     def line(name, rewards_of_days):
         diamonds = [count(r, "Diamond") for r in rewards_of_days]
         values = [worth(r, price) for r in rewards_of_days]
         coupons = statistics.mean(count(r, "AdCoupon") for r in rewards_of_days)
         extra = f", {coupons:.0f} coupons" if coupons else ""
-        span = lambda v: f"{min(v):.0f}" if max(v) - min(v) < 1 else f"{min(v):.0f} to {max(v):.0f}"
         print(f"  {name:48} {span(diamonds):>10} diamonds, worth {span(values):>10}{extra}")
 
-    print(f"\nA day, in diamonds, and all it brings worth in diamonds at the shop's prices:")
+    print("\nA day, in diamonds, and all it brings worth in diamonds at the shop's prices:")
     line("the shop's shelves", [shelf_offers(store)])
     line("the shop's shelves on the first day", [shelf_offers(store, first=True)])
     line("the daily offers (over their sets)", daily)
