@@ -96,6 +96,7 @@ PreferenceMap PlayedSave() {
         {"Day7Task_Day1Rows2", 30},
         {"CountDailyData_Recruit", R"({"time":0,"count":1})"},
         {"ShopDiamondPouch", 1},
+        {"ShopTakes_ShopDiamondPouch", R"({"time":1772355600,"count":1})"},
     };
     for (const auto& [key, value] : unreached) entries.try_emplace(key, value);
     return entries;

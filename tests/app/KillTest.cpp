@@ -39,6 +39,10 @@ constexpr const char* kDealings[] = {
     "TabCallback[2]\ntap @Day7Manager.ShowDay7DialogView",
     "TabCallback[2]\ntap @PiggyBank.OpenDetail",
     "TabCallback[2]\ntap @EveryDayManager.ShowPackDialog",
+    "TabCallback[2]\ntap @EveryDayManager.ShowPackDialog\ntap EveryDayDialogView.tabContent/DailyDiscount\n"
+    "tap EveryDayDialogView.dailyDiscountBuyAllBtn",
+    "TabCallback[0]\ntap StoreManager.diamondContent/#5/Pay/BuyBtn",
+    "TabCallback[0]\ntap StoreManager.adCouponContent/#2/BuyBtn",
 };
 
 constexpr int kPacedFrames = 240;

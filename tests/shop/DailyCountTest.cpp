@@ -50,7 +50,7 @@ const DailyCount kCounts[] = {
      fmt::format(R"({{"time":{},"count":1}})", Utils::GetTimeStamp(Engine::DateTime(2026, 3, 1, 15))), 15,
      "tap @EveryDayManager.ShowPackDialog\nwait 1\ntap EveryDayDialogView.tabContent/DailyPack",
      "tap EveryDayDialogView.dailyPackContent/#1/Buttons/AdBtn", R"("count":1\}$)",
-     "text EveryDayDialogView.dailyPackContent/#1/Buttons/Left\nexpect Left: 1"},
+     "text EveryDayDialogView.dailyPackContent/#1/Buttons/Left\nexpect Left today: 1"},
 };
 
 class DailyCountTest : public GameTest, public testing::WithParamInterface<DailyCount> {

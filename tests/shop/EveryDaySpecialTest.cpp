@@ -3,7 +3,9 @@
 #include "EventsFixture.h"
 #include "engine/records/Table.h"
 #include "engine/widgets/Button.h"
+#include "shop/store/StoreData.h"
 #include "shop/store/special/EveryDaySpecial.h"
+#include "soldiers/draw/DrawData.h"
 
 using Store::Special::EveryDaySpecial;
 
@@ -121,6 +123,47 @@ TEST_F(EveryDaySpecialTest, ADamagedSaveIsSetAsideAndSixOffersAreDrawn) {
     EXPECT_NE(TakeProblems(), "");
     EXPECT_EQ(Shown().size(), 6u);
     EXPECT_EQ(Text(kRefreshCost), "0");
+}
+
+// What the shop asks elsewhere for what a special sells, in diamonds: the same coins on the coin shelf, or a
+// box or its fragments at the draw's price. 0 where the shop sells it nowhere else.
+float ShopPrice(const Store::SpecialInfo& offer) {
+    constexpr float kFragmentsPerBox = 100;
+    const Asset::RewardInfo& sold = offer.assetInfo;
+    const auto& draw = Store::Draw::DrawData::Current();
+    switch (sold.assetType) {
+        case AssetType::Coin:
+            for (const Store::CommodityInfo& coins :
+                 Engine::LoadTable<Store::StoreData>("GameData/StoreData").coinInfos) {
+                if (coins.buyType == Store::BuyType::Diamond && coins.contentNum == sold.rewardNum)
+                    return static_cast<float>(coins.cost);
+            }
+            return 0;
+        case AssetType::NormalBox:
+            return static_cast<float>(draw.normalBoxCostInfo.oneCost * sold.rewardNum);
+        case AssetType::AdvancedBox:
+            return static_cast<float>(draw.advancedBoxCostInfo.oneCost * sold.rewardNum);
+        case AssetType::NormalBoxFragment:
+            return static_cast<float>(draw.normalBoxCostInfo.oneCost * sold.rewardNum) / kFragmentsPerBox;
+        case AssetType::AdvancedBoxFragment:
+            return static_cast<float>(draw.advancedBoxCostInfo.oneCost * sold.rewardNum) / kFragmentsPerBox;
+        default:
+            return 0;
+    }
+}
+
+TEST_F(EveryDaySpecialTest, ADiscountTagStandsOnlyWhereTheShopAsksMoreElsewhereAndTellsByHowMuch) {
+    Launch();
+    for (const Store::SpecialInfo& offer :
+         Engine::LoadTable<Store::Special::SpecialData>("GameData/SpecialData").specialInfo) {
+        const float price = offer.buyType == Store::BuyType::Coin ? 0 : ShopPrice(offer);
+        const int saving =
+            price > 0 ? Engine::RoundToInt(100 * (1 - static_cast<float>(offer.cost) / price)) : 0;
+        EXPECT_EQ(offer.isDiscount, saving > 0) << offer.commodityId << " saves " << saving << "%";
+        if (offer.isDiscount) {
+            EXPECT_EQ(Engine::RoundToInt(offer.discountNum * 100), saving) << offer.commodityId;
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "EventsFixture.h"
 #include "core/BaseAction.h"
 #include "core/utils/TimeUtils.h"
+#include "engine/widgets/Button.h"
 #include "shop/everyday/EveryDayManager.h"
 
 using namespace Store::EveryDay;
@@ -16,6 +17,8 @@ const std::string kDiscount = "EveryDayDialogView.dailyDiscountContent/";
 const std::string kRecharge = "EveryDayDialogView.rechargeContent/";
 const std::string kTime = "EveryDayDialogView.newcomerPackTimeTv";
 const std::string kBuyAll = "EveryDayDialogView.dailyDiscountBuyAllBtn";
+const std::string kBuyAllLeft = "EveryDayDialogView.dailyDiscountBuyAllLeft";
+const std::string kBuyAllDone = "EveryDayDialogView.dailyDiscountBuyAllDone";
 const std::string kEntranceTip = "EveryDayManager.packTip";
 
 class EveryDayTest : public EventsFixture {
@@ -127,7 +130,7 @@ TEST_F(EveryDayTest, RedDotsFollowTheGiftsThatAreLeft) {
         Tap(kTabs + tab);
         Claim(list + "#0/Buttons/BuyBtn");
         Claim(list + "#1/Buttons/AdBtn");
-        EXPECT_EQ(Text(list + "#1/Buttons/Left"), "Left: 1");
+        EXPECT_EQ(Text(list + "#1/Buttons/Left"), "Left today: 1");
         EXPECT_TRUE(Shown(kTabs + tab + "/Tip"));
         Claim(list + "#1/Buttons/AdBtn");
         EXPECT_FALSE(Shown(kTabs + tab + "/Tip"));
@@ -156,21 +159,54 @@ TEST_F(EveryDayTest, ADiamondPackCostsItsPriceOrIsRefused) {
     EXPECT_EQ(Get("DailyRechargeData"), "null");
 }
 
-TEST_F(EveryDayTest, TakingAllPaysTheWholeSetAndLeavesTheCountsAlone) {
-    LaunchOnDay(1);
-    const std::vector<NewcomerPackDetailData>& set = Offers().DailyDiscountData().data[0].data;
-    int coins = 0;
-    int value = 0;
-    for (const NewcomerPackDetailData& pack : set) {
-        coins += CoinsIn(pack.rewards);
-        value += pack.costNum;
-    }
+// The set on show, as drawn for the launch.
+std::vector<NewcomerPackDetailData> DiscountSet() {
+    return EveryDayManager::Instance()->InitDailyDiscountSaveData().data;
+}
+
+TEST_F(EveryDayTest, TakingAllTakesWhatIsLeftOfTheSetOnceADayAndPromisesNoSaving) {
+    LaunchOnDay(2, 12);
+    std::vector<NewcomerPackDetailData> set = DiscountSet();
     Open("DailyDiscount");
-    EXPECT_EQ(Text(kBuyAll + "/Off/Text"), "30%");
-    EXPECT_EQ(Claim(kBuyAll), coins);
+    EXPECT_FALSE(Shown(kBuyAll + "/Off")) << "the set costs no less taken whole";
+    EXPECT_EQ(Text(kBuyAllLeft), "Left today: 1");
     EXPECT_EQ(Claim(kDiscount + "#0/Buttons/BuyBtn"), CoinsIn(set[0].rewards));
-    EXPECT_TRUE(Shown(kDiscount + "#0/Buttons/SoldOut"));
-    EXPECT_EQ(DataManager::LoadDailyRechargeData().begin()->second.money, value + set[0].costNum);
+    EXPECT_EQ(Text(kBuyAllLeft), "Left today: 1");
+    EXPECT_EQ(Claim(kBuyAll), CoinsIn(set[1].rewards) + CoinsIn(set[2].rewards))
+        << "the pack taken is not paid again";
+    int value = 0;
+    for (int card = 0; card < 3; ++card) {
+        EXPECT_TRUE(Shown(fmt::format("{}#{}/Buttons/SoldOut", kDiscount, card))) << card;
+        value += set[card].costNum;
+    }
+    EXPECT_EQ(DataManager::LoadDailyRechargeData().begin()->second.money, value);
+    EXPECT_EQ(Text(kBuyAllLeft), "Left today: 0");
+    EXPECT_TRUE(Shown(kBuyAllDone));
+    EXPECT_FALSE(Shown(kBuyAll));
+
+    // Pressed again, and after a relaunch with the clock set back to the day of the packs before.
+    const std::string choice = Get("DailyDiscountSaveData");
+    for (const int day : {2, 1}) {
+        if (day != 2) LaunchOnDay(day, 15);
+        EXPECT_EQ(Get("DailyDiscountSaveData"), choice) << "the set on show stays";
+        const int coins = Assets().Coin();
+        At<Engine::Button>(kBuyAll).onClick();
+        At<Engine::Button>(kDiscount + "#1/Buttons/BuyBtn").onClick();
+        Frames(1);
+        EXPECT_EQ(Assets().Coin(), coins) << day;
+        EXPECT_TRUE(At(kBuyAllDone).IsActive()) << day;
+        EXPECT_TRUE(At(kDiscount + "#1/Buttons/SoldOut").IsActive()) << day;
+    }
+
+    // The next day of the packs, from 16:00: taken whole first, and then nothing is left of the set.
+    LaunchOnDay(2, 16, 1);
+    set = DiscountSet();
+    Open("DailyDiscount");
+    int coins = 0;
+    for (const NewcomerPackDetailData& pack : set) coins += CoinsIn(pack.rewards);
+    EXPECT_EQ(Claim(kBuyAll), coins);
+    EXPECT_FALSE(Shown(kDiscount + "#2/Buttons/BuyBtn"));
+    EXPECT_TRUE(Shown(kDiscount + "#2/Buttons/SoldOut"));
 }
 
 TEST_F(EveryDayTest, EachRecordedDayEarnsOneRechargeCard) {

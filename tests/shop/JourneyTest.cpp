@@ -5,6 +5,7 @@
 #include "engine/records/Table.h"
 #include "shop/piggy/PiggyBank.h"
 #include "shop/signin/SignInData.h"
+#include "shop/store/StoreData.h"
 
 using testing::StartsWith;
 
@@ -16,7 +17,10 @@ const std::string kSignInDays = "SignInManager.signInDetail/Content/List/";
 const std::string kCards = "MonthlyCardManager.info/";
 const std::string kFreeCoin = "StoreManager.coinContent/#0/BuyBtn";
 const std::string kFreeDiamond = "StoreManager.diamondContent/#0/Ads/AdBtn";
-const std::string kDiamondPack = "StoreManager.diamondContent/#1/Pay/BuyBtn";
+// A diamond pack by its place on the shelf.
+std::string DiamondPack(int index) {
+    return fmt::format("StoreManager.diamondContent/#{}/Pay/BuyBtn", index);
+}
 const std::string kTasks = "Day7DialogView.taskContent/";
 const std::string kOfferTabs = "EveryDayDialogView.tabContent/";
 const std::string kNewcomerPacks = "EveryDayDialogView.newcomerPackContent/";
@@ -154,9 +158,13 @@ TEST_F(JourneyTest, NineDatesOfPlayPayEachClaimOnceAndLightEachDotWhileItIsDue) 
     EXPECT_EQ(Dots(), "shop");
 
     Shop();
-    EXPECT_EQ(Take(kFreeCoin), (Paid{300, 0}));
-    EXPECT_EQ(Take(kFreeDiamond), (Paid{0, 20}));
-    EXPECT_EQ(Take(kDiamondPack), (Paid{0, 120})) << "a first take is doubled, and a double tap takes once";
+    const auto& catalogue = Engine::LoadTable<Store::StoreData>("GameData/StoreData");
+    EXPECT_EQ(Take(kFreeCoin), (Paid{catalogue.coinInfos[0].contentNum, 0}));
+    EXPECT_EQ(Take(kFreeDiamond), (Paid{0, catalogue.diamondInfos[0].contentNum}));
+    for (const int pack : {4, 5}) {
+        EXPECT_EQ(Take(DiamondPack(pack)), (Paid{0, 2 * catalogue.diamondInfos[pack].contentNum}))
+            << "a first take is doubled, and a double tap takes once";
+    }
     Home();
     EXPECT_EQ(Dots(), "seven offers gift") << "60 diamonds for a task of day 1, and the first recharge card";
     Wait(900);

@@ -4,10 +4,12 @@
 
 #include "EventsFixture.h"
 #include "core/utils/TimeUtils.h"
+#include "engine/records/Table.h"
 #include "engine/widgets/Button.h"
 #include "shop/everyday/EveryDayManager.h"
 #include "shop/store/StoreManager.h"
 
+using Store::CommodityInfo;
 using Store::StoreManager;
 
 namespace {
@@ -22,6 +24,10 @@ const std::string kTabTip = "/Main/Home/TabBar/Store/Tip";
 class StoreTest : public EventsFixture {
 protected:
     static StoreManager& Shop() { return *StoreManager::Instance(); }
+    // A launch's own copy.
+    static const Store::StoreData& Catalogue() {
+        return Engine::LoadTable<Store::StoreData>("GameData/StoreData");
+    }
 
     void OpenShop(Here here = Here::current()) { TapAndSettle("/Main/Home/TabBar/Store", here); }
     // Taps a button that shows the reward popup, and dismisses it.
@@ -117,8 +123,9 @@ TEST_F(StoreTest, AFreeDiamondClaimMovesBothCellsOfTheOfferToTheirWait) {
     LaunchOnDay(1);
     OpenShop();
     const int diamonds = Assets().Diamond();
+    const int claim = Catalogue().diamondInfos[0].contentNum;
     PressTwice(kFreeDiamond + "Ads/AdBtn");
-    EXPECT_EQ(Assets().Diamond(), diamonds + 20);
+    EXPECT_EQ(Assets().Diamond(), diamonds + claim);
     EXPECT_EQ(Shop().MainTipCount(), 1);
     for (const std::string& cell : {kFreeDiamond, kDialogFreeDiamond}) {
         EXPECT_FALSE(At(cell + "Ads/AdBtn").IsActive()) << cell;
@@ -132,7 +139,7 @@ TEST_F(StoreTest, AFreeDiamondClaimMovesBothCellsOfTheOfferToTheirWait) {
     Shop().OpenDiamondDialog();
     Wait(1);
     Tap(kDialogFreeDiamond + "Ads/AdBtn");
-    EXPECT_EQ(Assets().Diamond(), diamonds + 40);
+    EXPECT_EQ(Assets().Diamond(), diamonds + 2 * claim);
     EXPECT_EQ(Shop().MainTipCount(), 1);
     EXPECT_TRUE(At(kFreeDiamond + "Ads/Countdown").IsActive());
     EXPECT_EQ(Text(kFreeDiamond + "Ads/Count"), "Free today: 1/3");
@@ -141,27 +148,125 @@ TEST_F(StoreTest, AFreeDiamondClaimMovesBothCellsOfTheOfferToTheirWait) {
 TEST_F(StoreTest, TheFirstTakeOfADiamondPackIsDoubledOnceAndEveryTakeIsRecorded) {
     LaunchOnDay(1);
     OpenShop();
+    const CommodityInfo pack = Catalogue().diamondInfos[1];
     EXPECT_EQ(Text(kPack + "Pay/BuyBtn/Text"), "Take");
     EXPECT_TRUE(Shown(kPack + "First"));
     const int diamonds = Assets().Diamond();
     Take(kPack + "Pay/BuyBtn");
-    EXPECT_EQ(Assets().Diamond(), diamonds + 120);
-    EXPECT_EQ(Get("Day7Task_Day1Recharge2"), "120");
-    EXPECT_EQ(Get("ShopDiamondHandful"), "1");
-    EXPECT_FLOAT_EQ(RechargedToday(), 1);
+    EXPECT_EQ(Assets().Diamond(), diamonds + 2 * pack.contentNum);
+    EXPECT_EQ(Get("Day7Task_Day1Recharge2"), std::to_string(2 * pack.contentNum));
+    EXPECT_EQ(Get(pack.commodityId), "1");
+    EXPECT_FLOAT_EQ(RechargedToday(), pack.cost);
     EXPECT_FALSE(At(kPack + "First").IsActive());
     EXPECT_FALSE(At(kDialogPack + "First").IsActive());
 
+    // The next day, in the dialog's cell.
+    LaunchOnDay(2);
     Shop().OpenDiamondDialog();
     Wait(1);
-    Take(kDialogPack + "Pay/BuyBtn");
-    EXPECT_EQ(Assets().Diamond(), diamonds + 180) << "granted once, whichever cell is pressed";
-    EXPECT_EQ(Get("Day7Task_Day1Recharge2"), "180");
-    EXPECT_FLOAT_EQ(RechargedToday(), 2);
-
-    Relaunch();
-    EXPECT_FALSE(At(kPack + "First").IsActive());
+    EXPECT_FALSE(At(kDialogPack + "First").IsActive());
     EXPECT_TRUE(At("StoreManager.diamondContent/#2/First").IsActive());
+    Take(kDialogPack + "Pay/BuyBtn");
+    EXPECT_EQ(Assets().Diamond(), diamonds + 3 * pack.contentNum)
+        << "granted once, whichever cell is pressed";
+    EXPECT_EQ(Get("Day7Task_Day1Recharge2"), std::to_string(3 * pack.contentNum));
+    EXPECT_FLOAT_EQ(RechargedToday(), pack.cost);
+    EXPECT_TRUE(At(kPack + "Pay/Done").IsActive()) << "both cells show the pack taken";
+}
+
+// Each coupon and diamond pack on the page, and a pack taken in the diamond dialog: every take pays once, the
+// last of the day leaves the done mark, and neither a relaunch nor a clock set back a day brings a take back.
+TEST_F(StoreTest, EachOfferTakenDirectlyHasItsOwnDailyLimit) {
+    struct Offer {
+        std::string cell;
+        CommodityInfo info;
+        AssetType asset;
+        std::string Button() const { return cell + (asset == AssetType::Diamond ? "Pay/" : "") + "BuyBtn"; }
+        std::string Part(const char* name) const {
+            return cell + (asset == AssetType::Diamond ? "Pay/" : "") + name;
+        }
+    };
+    LaunchOnDay(2, 23);
+    std::vector<Offer> offers;
+    const auto& coupons = Catalogue().adCouponInfos;
+    for (int index = 0; index < std::ssize(coupons); ++index) {
+        offers.push_back(
+            {fmt::format("StoreManager.adCouponContent/#{}/", index), coupons[index], AssetType::AdCoupon});
+    }
+    const auto& diamonds = Catalogue().diamondInfos;
+    for (int index = 1; index < std::ssize(diamonds); ++index) {
+        const char* list = index == 1 ? "diamondDialogContent" : "diamondContent";
+        offers.push_back(
+            {fmt::format("StoreManager.{}/#{}/", list, index), diamonds[index], AssetType::Diamond});
+    }
+    const auto held = [](AssetType asset) {
+        return asset == AssetType::Diamond ? Assets().Diamond() : Assets().ADCoupon();
+    };
+    const auto open = [&](const Offer& offer) {
+        if (offer.cell.starts_with("StoreManager.diamondDialog")) {
+            Shop().OpenDiamondDialog();
+            Wait(1);
+        }
+    };
+    const auto close = [&](const Offer& offer) {
+        if (offer.cell.starts_with("StoreManager.diamondDialog")) {
+            Shop().CloseDiamondDialog();
+            Wait(1);
+        }
+    };
+    const auto left = [](int count) { return fmt::format("Left today: {}", count); };
+
+    OpenShop();
+    for (const Offer& offer : offers) {
+        SCOPED_TRACE(offer.info.commodityId);
+        ASSERT_GT(offer.info.dailyCount, 0);
+        open(offer);
+        const int before = held(offer.asset);
+        for (int take = 0; take < offer.info.dailyCount; ++take) {
+            EXPECT_EQ(Text(offer.Part("Count")), left(offer.info.dailyCount - take));
+            Take(offer.Button());
+        }
+        const int first = offer.asset == AssetType::Diamond ? offer.info.contentNum : 0;
+        EXPECT_EQ(held(offer.asset) - before, offer.info.contentNum * offer.info.dailyCount + first);
+        EXPECT_EQ(Text(offer.Part("Count")), left(0));
+        EXPECT_FALSE(Shown(offer.Button()));
+        EXPECT_TRUE(Shown(offer.Part("Done")));
+        close(offer);
+    }
+    const float recharged = RechargedToday();
+
+    // A take past the limit is refused, though its button is pressed.
+    const auto refused = [&](Here here = Here::current()) {
+        for (const Offer& offer : offers) {
+            SCOPED_TRACE(offer.info.commodityId);
+            const int before = held(offer.asset);
+            At<Engine::Button>(offer.Button()).onClick();
+            Frames(1);
+            EXPECT_EQ(held(offer.asset), before) << "line " << here.line();
+            EXPECT_EQ(Text(offer.Part("Count"), here), left(0));
+            EXPECT_TRUE(At(offer.Part("Done")).IsActive()) << "line " << here.line();
+            EXPECT_FALSE(At(offer.Button()).IsActive()) << "line " << here.line();
+        }
+    };
+    refused();
+    EXPECT_FLOAT_EQ(RechargedToday(), recharged) << "a refused take records nothing";
+    Relaunch(30);
+    refused();
+    // The clock set back a day.
+    LaunchOnDay(1, 23);
+    refused();
+
+    LaunchOnDay(3, 0, 1);
+    OpenShop();
+    for (const Offer& offer : offers) {
+        SCOPED_TRACE(offer.info.commodityId);
+        open(offer);
+        EXPECT_EQ(Text(offer.Part("Count")), left(offer.info.dailyCount));
+        const int before = held(offer.asset);
+        Take(offer.Button());
+        EXPECT_EQ(held(offer.asset) - before, offer.info.contentNum) << "a first take is doubled only once";
+        close(offer);
+    }
 }
 
 TEST_F(StoreTest, CoinsCostDiamondsAndCouponsAreTakenDirectly) {
@@ -177,10 +282,11 @@ TEST_F(StoreTest, CoinsCostDiamondsAndCouponsAreTakenDirectly) {
     EXPECT_EQ(Assets().Diamond(), 60);
 
     const std::string bundle = "StoreManager.adCouponContent/#1/";
+    const CommodityInfo& coupons = Catalogue().adCouponInfos[1];
     EXPECT_EQ(Text(bundle + "BuyBtn/Text"), "Take");
     Take(bundle + "BuyBtn");
-    EXPECT_EQ(Assets().ADCoupon(), 5);
-    EXPECT_FLOAT_EQ(RechargedToday(), 4);
+    EXPECT_EQ(Assets().ADCoupon(), coupons.contentNum);
+    EXPECT_FLOAT_EQ(RechargedToday(), coupons.cost);
 }
 
 TEST_F(StoreTest, APackageGrantsItsAssetsAndOnlyAStarterIsRemembered) {

@@ -2,12 +2,14 @@
 """Follows a steady player's collection through the campaign, from the game's own tables.
 
 A steady player plays RUNS runs a day, wins WINS of them, finishes a map in DAYS days, takes each
-day's free, bonus and direct offers once (each has its limit), takes the bonus after every run, spends
-diamonds on advanced boxes, opens every box, and levels up whatever the fragments and coins allow. The
-base's production is left out, so the figures are a floor. At the end of each map it prints, over
-TRIALS players, the median of the best team's mean health (the four healthiest soldiers), its median
-soldiers and the coins left, next to the team in teams.txt. With --write it writes those median teams
-into teams.txt, for tune.py to scale the maps to.
+day's free, bonus and direct offers of the daily offers and of the shop's shelves as often as their
+limits allow, takes the bonus after every run, spends diamonds on advanced boxes, opens every box, and
+levels up whatever the fragments and coins allow. The base's production is left out, so the figures are
+a floor. At the end of each map it prints, over TRIALS players, the median of the best team's mean
+health (the four healthiest soldiers), its median soldiers and the coins left, next to the team in
+teams.txt. Then it prints what a day brings: the shop's takes (its shelves and the daily offers) against
+the runs, map rewards and bonus tiers, in diamonds and in what it all is worth in diamonds at the shop's
+own prices. With --write it writes the median teams into teams.txt, for tune.py to scale the maps to.
 
     tools/balance/economy.py --runs 15 --days 1 --trials 60 [--write]
 """
@@ -25,7 +27,9 @@ import tune  # noqa: E402
 
 DATA = os.path.join(tune.measure.ROOT, "content/data/GameData")
 BOX_FRAGMENTS = 100  # fragments of a kind of box that make one box
+BOX_SOLDIER_FRAGMENTS = (5, 9)  # the fragments of one soldier that a box gives, at least and at most
 ADVANCED_PITY = 20  # an advanced box that has given no Ssr for this many gives one
+ENERGY_PRICE = 30 / 20  # the energy dialog's diamonds for 20 energy
 STARTERS = tune.measure.STARTERS
 
 
@@ -75,7 +79,7 @@ class Player:
                 if box == "AdvancedBox" and self.since_ssr >= ADVANCED_PITY - 1:
                     pool = [e for e in entries if self.soldiers[e["soldierType"]]["rareType"] == "Ssr"]
                 drawn = self.rng.choices(pool, weights=[e["chance"] for e in pool])[0]["soldierType"]
-                count = self.rng.randint(5, 9)
+                count = self.rng.randint(*BOX_SOLDIER_FRAGMENTS)
                 self.fragments[drawn] += count
                 self.drawn += count
                 if box == "AdvancedBox":
@@ -107,16 +111,85 @@ class Player:
         return sum(health(self.soldiers[n], self.level[n]) for n in team) / len(team)
 
 
-def daily_offers(everyday, day):
+def daily_offers(everyday, day, discount_day=None):
     """The free, bonus and direct offers of a day, each as often as its limit allows."""
     offers = []
     packs = everyday["dailyPackData"]
     discounts = everyday["dailyDiscountData"]["data"]
-    for group in (packs[day % len(packs)], discounts[day % len(discounts)]):
+    discount_day = day if discount_day is None else discount_day
+    for group in (packs[day % len(packs)], discounts[discount_day % len(discounts)]):
         for item in group["data"]:
             if item["costType"] in ("Free", "Ads", "Direct"):
                 offers += item["rewards"] * item["purchaseLimit"]
     return offers
+
+
+def shelf_offers(store, first=False):
+    """The free claims and direct takes of the shop's shelves in a day, each as often as its limit allows,
+    with the first take of each diamond pack counted twice. Coins bought with diamonds are left out."""
+    offers = []
+    for shelf, asset in (("coinInfos", "Coin"), ("adCouponInfos", "AdCoupon"), ("diamondInfos", "Diamond")):
+        for item in store[shelf]:
+            if asset == "Coin" and item["buyType"] != "Ad":
+                continue
+            takes = item["dailyCount"] + (first and asset == "Diamond" and item["buyType"] == "Direct")
+            offers += [{"assetType": asset, "rewardNum": item["contentNum"]}] * takes
+    return offers
+
+
+def prices(store, draw):
+    """What each asset is worth in diamonds, at the shop's own prices; coupons are bought nowhere."""
+    coin = min(c["cost"] / c["contentNum"] for c in store["coinInfos"] if c["buyType"] == "Diamond")
+    normal, advanced = draw["normalBoxCostInfo"]["oneCost"], draw["advancedBoxCostInfo"]["oneCost"]
+    return {"Diamond": 1, "Coin": coin, "Energy": ENERGY_PRICE, "NormalBox": normal, "AdvancedBox": advanced,
+            "NormalBoxFragment": normal / BOX_FRAGMENTS, "AdvancedBoxFragment": advanced / BOX_FRAGMENTS,
+            "SoldierFragment": normal / statistics.mean(BOX_SOLDIER_FRAGMENTS), "AdCoupon": 0}
+
+
+def count(rewards, asset):
+    return sum(r["rewardNum"] for r in rewards if r["assetType"] == asset)
+
+
+def worth(rewards, price):
+    return sum(r["rewardNum"] * price[r["assetType"]] for r in rewards)
+
+
+def span(values):
+    low, high = min(values), max(values)
+    return f"{low:.0f}" if high - low < 1 else f"{low:.0f} to {high:.0f}"
+
+
+def print_days(store, draw, everyday, bonus, maps, runs, wins):
+    """A day's takes of the whole shop against a day of runs, map rewards and bonus tiers."""
+    price = prices(store, draw)
+    # Each set of daily packs with each set of discounts, as the game draws them apart.
+    daily = [daily_offers(everyday, pack, discount) for pack in range(len(everyday["dailyPackData"]))
+             for discount in range(len(everyday["dailyDiscountData"]["data"]))]
+
+    def line(name, rewards_of_days):
+        diamonds = [count(r, "Diamond") for r in rewards_of_days]
+        values = [worth(r, price) for r in rewards_of_days]
+        coupons = statistics.mean(count(r, "AdCoupon") for r in rewards_of_days)
+        extra = f", {coupons:.0f} coupons" if coupons else ""
+        print(f"  {name:48} {span(diamonds):>10} diamonds, worth {span(values):>10}{extra}")
+
+    print("\nA day, in diamonds, and all it brings worth in diamonds at the shop's prices:")
+    line("the shop's shelves", [shelf_offers(store)])
+    line("the shop's shelves on the first day", [shelf_offers(store, first=True)])
+    line("the daily offers (over their sets)", daily)
+    line("the whole shop", [shelf_offers(store) + d for d in daily])
+    run_days = []
+    for entry in maps:
+        config = entry["mapConfig"]
+        waves = statistics.mean(level["enemyWave"] for level in config["configList"])
+        # The coins of the runs and of their bonus, with the fragments of the wins, as the player gets them.
+        coins = round(2.5 * runs * (wins * waves + (1 - wins) * (waves - 1) / 2) * config["rewardCoinNum"])
+        fragments = round(runs * wins * 6.5)
+        map_rewards = [r for reward in entry["mapRewards"] for r in reward["rewardInfos"]]
+        run_days.append([{"assetType": "Coin", "rewardNum": coins},
+                         {"assetType": "NormalBoxFragment", "rewardNum": fragments}] + map_rewards + bonus)
+    line("runs, map rewards and bonus tiers (map 1 to 30)", run_days)
+    line("of which the bonus tiers", [bonus])
 
 
 def main():
@@ -128,7 +201,7 @@ def main():
     parser.add_argument("--write", action="store_true")
     args = parser.parse_args()
     soldiers = {s["type"]: s for s in load("Soldier.json")["soldierList"]}
-    draw, everyday = load("DrawData.json"), load("EveryDayData.json")
+    draw, everyday, store = load("DrawData.json"), load("EveryDayData.json"), load("StoreData.json")
     bonus = load("AdsRewardData.json")["rewardInfos"]
     maps = load("Map/MapData.json")["mapList"]
     team_of = tune.teams()
@@ -157,7 +230,7 @@ def main():
                 for r in reward["rewardInfos"]:
                     player.receive(r["assetType"], r["rewardNum"], r.get("soldierType", ""))
             while day < (maps.index(entry) + 1) * args.days:
-                for r in daily_offers(everyday, int(day)) + bonus:
+                for r in daily_offers(everyday, int(day)) + shelf_offers(store, day == 0) + bonus:
                     player.receive(r["assetType"], r["rewardNum"], r.get("soldierType", ""))
                 day += 1
             player.open_boxes()
@@ -178,6 +251,7 @@ def main():
         ups = statistics.median(r[4] for r in runs)
         print(f"{name:6} {middle[0]:7.0f} {table:8.0f}  {team:42} {coins:10.0f} {drawn:9.0f} {ups:9.0f}")
         team_of[name] = ",".join(f"{n}:{lvl}" for n, lvl in middle[1])
+    print_days(store, draw, everyday, bonus, maps, args.runs, args.wins)
     if args.write:
         with open(tune.TEAMS, "w") as file:
             file.write("# The team that a steady player has by the end of each map, as Name:level: the median of\n")

@@ -24,12 +24,6 @@ DailyDiscountSaveData LoadChoice(std::string_view key) {
 
 }  // namespace
 
-void CountDailyData::Fields(Record& record) {
-    record.Field("time", time);
-    record.Field("count", count);
-    record.Require(Utils::IsTimeStamp(time) && count >= 0, "not a time and a count");
-}
-
 void DailyDiscountSaveData::Fields(Record& record) {
     record.Field("time", time);
     record.Field("index", index);

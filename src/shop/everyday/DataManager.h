@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/save/Dictionary.h"
+#include "shop/store/TakeCount.h"
 
 namespace Engine {
 class Record;
@@ -11,13 +12,8 @@ class Record;
 
 namespace Store::EveryDay {
 
-// The takes of one pack since the local time stamp `time`.
-struct CountDailyData {
-    std::int64_t time = 0;
-    int count = 0;
-
-    void Fields(Engine::Record& record);
-};
+// The takes of one pack.
+using CountDailyData = TakeCount;
 
 // The set of packs that was chosen at the local time stamp `time`.
 struct DailyDiscountSaveData {

@@ -13,6 +13,7 @@ void NewcomerPackDetailData::Fields(Record& record) {
     record.Field("costNum", costNum);
     record.Field("purchaseLimit", purchaseLimit);
     record.Field("purchaseLimitType", purchaseLimitType);
+    record.Require(costType != CostType::Direct || purchaseLimit > 0, "a pack taken directly needs a limit");
 }
 
 void NewcomerPackData::Fields(Record& record) {
@@ -26,6 +27,11 @@ void DailyDiscountData::Fields(Record& record) {
     record.Field("discount", discount);
     record.Field("data", data);
     record.Require(!data.empty(), "there must be a discount set");
+    // Taking them all takes one of each that is left, so each needs a limit of its own.
+    for (const DailyDiscountDateData& set : data) {
+        for (const NewcomerPackDetailData& pack : set.data)
+            record.Require(pack.purchaseLimit > 0, "a discount pack needs a limit");
+    }
 }
 
 void DailyRechargeTaskData::Fields(Record& record) {

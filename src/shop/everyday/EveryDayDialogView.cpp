@@ -44,6 +44,8 @@ void EveryDayDialogView::Bind(Binder& bind) {
     bind.Field("dailyDiscountContent", dailyDiscountContent);
     bind.Field("newcomerPackTimeTv", newcomerPackTimeTv);
     bind.Field("dailyDiscountBuyAllBtn", dailyDiscountBuyAllBtn);
+    bind.Field("dailyDiscountBuyAllLeft", dailyDiscountBuyAllLeft);
+    bind.Field("dailyDiscountBuyAllDone", dailyDiscountBuyAllDone);
 }
 
 void EveryDayDialogView::Init() {
@@ -95,14 +97,18 @@ void EveryDayDialogView::InitDailyPack() {
 void EveryDayDialogView::InitDailyDiscount() {
     const auto manager = EveryDayManager::Instance();
     const DailyDiscountDateData& set = manager->InitDailyDiscountSaveData();
-    dailyDiscountBuyAllBtn->GetNode()
-        .At<Label>("Off/Text")
-        .SetText(Utils::FormatNumber(manager->DailyDiscountData().discount * 100) + "%");
-    dailyDiscountBuyAllBtn->onClick.Add(*this, [this, &set] { BuyAll(set); });
-    for (int index = 0; index < dailyDiscountContent->ChildCount(); ++index) {
-        dailyDiscountContent->Child(index).Require<EveryDayPackItemView>().Init(set.data.at(index),
-                                                                                PackTabType::DailyDiscount);
+    // The seal promises a saving, and stands only where the set costs less taken whole.
+    const float discount = manager->DailyDiscountData().discount;
+    Node& seal = dailyDiscountBuyAllBtn->GetNode().At("Off");
+    seal.SetActive(discount > 0);
+    seal.At<Label>("Text").SetText(Utils::FormatNumber(discount * 100) + "%");
+    dailyDiscountBuyAllBtn->onClick.Add(*this, [this] { BuyAll(); });
+    const std::vector<EveryDayPackItemView*> cards = DiscountCards();
+    for (std::size_t index = 0; index < cards.size(); ++index) {
+        cards[index]->Init(set.data.at(index), PackTabType::DailyDiscount);
+        cards[index]->onTaken.Add(*this, [this] { RefreshBuyAll(); });
     }
+    RefreshBuyAll();
 }
 
 void EveryDayDialogView::ShowPacks(Node& list, const std::vector<NewcomerPackDetailData>& packs,
@@ -148,17 +154,37 @@ void EveryDayDialogView::RefreshTipsState(PackTabType tab, bool hasTips) {
     Tab(tab).At("Tip").SetActive(hasTips);
 }
 
-// The packs' own counts are left alone.
-void EveryDayDialogView::BuyAll(const DailyDiscountDateData& set) {
+std::vector<EveryDayPackItemView*> EveryDayDialogView::DiscountCards() const {
+    std::vector<EveryDayPackItemView*> cards;
+    for (int index = 0; index < dailyDiscountContent->ChildCount(); ++index)
+        cards.push_back(&dailyDiscountContent->Child(index).Require<EveryDayPackItemView>());
+    return cards;
+}
+
+// Takes one of each pack on show that has a take left, and counts each take on its pack, so that a pack is
+// paid no more often through it than on its own card. It is used up when every pack is.
+void EveryDayDialogView::BuyAll() {
     Utils::ViewShake(dailyDiscountBuyAllBtn->GetNode());
     std::vector<Asset::RewardInfo> rewards;
     int value = 0;
-    for (const NewcomerPackDetailData& pack : set.data) {
+    for (EveryDayPackItemView* card : DiscountCards()) {
+        if (card->IsSoldOut()) continue;
+        const NewcomerPackDetailData& pack = card->Data();
         rewards.insert(rewards.end(), pack.rewards.begin(), pack.rewards.end());
         value += pack.costNum;
+        card->CountTake();
     }
+    if (rewards.empty()) return;
     Asset::AssetManager::Instance()->GetRewardList(rewards, true);
     EveryDayManager::Instance()->AddDailyRecharge(static_cast<float>(value));
+}
+
+void EveryDayDialogView::RefreshBuyAll() {
+    int left = 0;
+    for (const EveryDayPackItemView* card : DiscountCards()) left = std::max(left, card->Remaining());
+    dailyDiscountBuyAllBtn->GetNode().SetActive(left > 0);
+    dailyDiscountBuyAllDone->SetActive(left == 0);
+    dailyDiscountBuyAllLeft->SetParameter("value", left);
 }
 
 }  // namespace Store::EveryDay

@@ -15,7 +15,7 @@ class Dialog;
 
 namespace Store::EveryDay {
 
-struct DailyDiscountDateData;
+class EveryDayPackItemView;
 struct NewcomerPackDetailData;
 
 // The offers dialog: a toggle and a page for each `PackTabType`. Its cards are bound once in a launch.
@@ -43,7 +43,9 @@ private:
     void NewcomerPackCountDown();
     void ToggleChooseListener(bool isOn, int index);
     void ScrollToTop();
-    void BuyAll(const DailyDiscountDateData& set);
+    std::vector<EveryDayPackItemView*> DiscountCards() const;
+    void BuyAll();
+    void RefreshBuyAll();
     Engine::Node& Tab(PackTabType tab) const { return tabContent->Child(static_cast<int>(tab)); }
 
     Engine::Ref<Engine::Node> tabContent;
@@ -54,6 +56,8 @@ private:
     Engine::Ref<Engine::Node> dailyDiscountContent;
     Engine::Ref<Engine::Label> newcomerPackTimeTv;
     Engine::Ref<Engine::Button> dailyDiscountBuyAllBtn;
+    Engine::Ref<Engine::Label> dailyDiscountBuyAllLeft;
+    Engine::Ref<Engine::Node> dailyDiscountBuyAllDone;
 
     int defaultTabIndex = 0;
     int nowIndex = -1;

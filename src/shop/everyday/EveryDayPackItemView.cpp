@@ -47,13 +47,7 @@ void EveryDayPackItemView::Init(const NewcomerPackDetailData& pack, PackTabType 
 
 void EveryDayPackItemView::InitCountDailyData() {
     countDailyData = DataManager::LoadCountDailyData(data->id);
-    KeepToOfferDay();
-}
-
-void EveryDayPackItemView::KeepToOfferDay() {
-    if (data->purchaseLimitType == PackPurchaseLimitType::EveryDay &&
-        !EveryDayManager::IsInOfferDay(countDailyData.time))
-        countDailyData = {Utils::GetTimeStamp(true), 0};
+    if (IsDaily()) countDailyData.Renew(Utils::GetDateTime);
 }
 
 void EveryDayPackItemView::ShowPrice() {
@@ -70,6 +64,7 @@ void EveryDayPackItemView::RefreshStateUi() {
     adsBuyBtn->GetNode().SetActive(!IsSoldOut() && isBonus);
     boughtGo->SetActive(IsSoldOut());
     messageTv->GetNode().SetActive(data->purchaseLimit > 0);
+    messageTv->SetTerm(IsDaily() ? "text/LeftToday" : "everyDay/Left");
     messageTv->SetParameter("value", Remaining());
     NotifyTipsData(IsGift(*data) && Remaining() > 0);
 }
@@ -79,11 +74,13 @@ void EveryDayPackItemView::NotifyTipsData(bool show) {
     show ? manager->AddTipsData(tabType, data->id) : manager->RemoveTipsData(tabType, data->id);
 }
 
-int EveryDayPackItemView::Remaining() const {
-    return std::max(data->purchaseLimit - countDailyData.count, 0);
-}
+int EveryDayPackItemView::Remaining() const { return countDailyData.Left(data->purchaseLimit); }
 
 bool EveryDayPackItemView::IsSoldOut() const { return data->purchaseLimit > 0 && Remaining() == 0; }
+
+bool EveryDayPackItemView::IsDaily() const {
+    return data->purchaseLimitType == PackPurchaseLimitType::EveryDay;
+}
 
 void EveryDayPackItemView::Take() {
     if (IsSoldOut()) return;
@@ -108,11 +105,17 @@ void EveryDayPackItemView::LookAds() {
 
 void EveryDayPackItemView::ReceiveReward() {
     Asset::AssetManager::Instance()->GetRewardList(data->rewards, true);
-    // A take after 16:00 in play is the new offer day's first.
-    KeepToOfferDay();
-    ++countDailyData.count;
+    CountTake();
+}
+
+void EveryDayPackItemView::CountTake() {
+    if (IsDaily())
+        countDailyData.Take(Utils::GetDateTime);
+    else
+        ++countDailyData.count;
     DataManager::SaveCountDailyData(data->id, countDailyData);
     RefreshStateUi();
+    onTaken();
 }
 
 }  // namespace Store::EveryDay

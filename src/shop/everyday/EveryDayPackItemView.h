@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "shop/everyday/DataManager.h"
 #include "shop/everyday/PackTabType.h"
@@ -20,15 +21,22 @@ public:
     // Once in a launch. The card keeps a pointer to the pack.
     void Init(const NewcomerPackDetailData& pack, PackTabType tab);
 
+    const NewcomerPackDetailData& Data() const { return *data; }
+    bool IsSoldOut() const;
+    int Remaining() const;
+    // Counts a take that was paid with others, and saves it.
+    void CountTake();
+
+    // After each take that it counted.
+    Engine::Event<> onTaken;
+
 private:
     void InitCountDailyData();
-    // A daily limit counts the takes of the current offer day only.
-    void KeepToOfferDay();
     void ShowPrice();
     void RefreshStateUi();
     void NotifyTipsData(bool show);
-    int Remaining() const;
-    bool IsSoldOut() const;
+    // Whether the limit is a day's, rather than for ever.
+    bool IsDaily() const;
 
     void Take();
     void LookAds();

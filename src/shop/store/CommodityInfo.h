@@ -18,7 +18,7 @@ struct CommodityInfo {
     bool isDiscount = false;
     // As a fraction.
     float discountNum = 0;
-    // How often a day a free offer can be claimed.
+    // How often a day a free offer can be claimed, or an offer that is taken directly taken.
     int dailyCount = -1;
 
     void Fields(Engine::Record& record) {

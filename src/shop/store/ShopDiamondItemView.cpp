@@ -110,6 +110,7 @@ void ShopDiamondItemView::InitDirectState() {
     firstRecharge->SetActive(isFirst);
     firstRechargeNumText->SetParameter("value", Utils::CoinUnit(data->contentNum, false));
     priceTv->SetTerm("text/Take");
+    StoreManager::ShowTakesLeft(*payContent, *data);
 }
 
 void ShopDiamondItemView::ReceiveReward() {
@@ -121,12 +122,13 @@ void ShopDiamondItemView::ReceiveReward() {
                                            std::to_string(Day7::Day7Manager::Instance()->TodayValue()),
                                            data->contentNum * std::ssize(rewards));
     if (isFirst) GameData::SaveInt(data->commodityId, 1);
-    ClearFirst();
+    ShowTaken();
 }
 
-void ShopDiamondItemView::ClearFirst() {
+void ShopDiamondItemView::ShowTaken() {
     isFirst = false;
     firstRecharge->SetActive(false);
+    StoreManager::ShowTakesLeft(*payContent, *data);
 }
 
 }  // namespace Store

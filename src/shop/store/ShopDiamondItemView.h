@@ -27,8 +27,8 @@ public:
 
     // Grants a taken pack; on the page's cell.
     void ReceiveReward();
-    // The pack was taken in the other cell.
-    void ClearFirst();
+    // The pack was taken in either cell: the first take's badge goes, and the takes left today are shown.
+    void ShowTaken();
 
     const CommodityInfo& Data() const { return *data; }
     bool IsReady() const;

@@ -39,6 +39,12 @@ struct StoreData {
         record.Field("diamondInfos", diamondInfos);
         record.Field("boxInfos", boxInfos);
         record.Field("packageInfos", packageInfos);
+        // Ad coupons are taken directly whatever their kind, and no offer taken directly is without a limit.
+        for (const CommodityInfo& info : adCouponInfos)
+            record.Require(info.dailyCount > 0, "an offer taken directly needs a daily count");
+        for (const CommodityInfo& info : diamondInfos)
+            record.Require(info.buyType != BuyType::Direct || info.dailyCount > 0,
+                           "an offer taken directly needs a daily count");
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/audio/Audio.h"
 #include "core/save/SavedRecord.h"
+#include "core/utils/TimeUtils.h"
 #include "economy/AssetManager.h"
 #include "engine/motion/Tweens.h"
 #include "engine/records/Table.h"
@@ -13,6 +14,7 @@
 #include "shop/monthlycard/MonthlyCardManager.h"
 #include "shop/store/ShopCoinItemView.h"
 #include "shop/store/ShopDiamondItemView.h"
+#include "shop/store/TakeCount.h"
 #include "ui/home/TabCallback.h"
 #include "ui/kit/Dialog.h"
 #include "ui/kit/RedDot.h"
@@ -30,6 +32,15 @@ constexpr float kShrunkTop = -350;
 
 std::string PackageKey(PackageType type) { return "Package" + EnumName(type); }
 
+std::string TakesKey(const CommodityInfo& info) { return "ShopTakes_" + info.commodityId; }
+
+// The takes so far of the local day.
+TakeCount LoadTakes(const CommodityInfo& info) {
+    TakeCount takes = GameData::LoadRecord<TakeCount>(TakesKey(info)).value_or(TakeCount{});
+    takes.Renew(Utils::FormatTime);
+    return takes;
+}
+
 // A help button beside a shelf tells what its currency is for.
 void ShowShelf(Button& help, AssetType currency) {
     help.onClick.Add(help, [currency] {
@@ -42,11 +53,14 @@ void ShowAdCouponCell(Node& cell, const CommodityInfo& info) {
     cell.At<Label>("Num").SetText("x" + std::to_string(info.contentNum));
     auto& buy = cell.At<Button>("BuyBtn");
     buy.onClick.Clear();
-    buy.onClick.Add(buy, [&info] {
+    buy.onClick.Add(buy, [&cell, &info] {
+        if (!StoreManager::CountTake(info)) return;
         Asset::AssetManager::Instance()->GetRewardList(
             Asset::RewardInfo::Of(AssetType::AdCoupon, info.contentNum));
         EveryDay::EveryDayManager::Instance()->AddDailyRecharge(static_cast<float>(info.cost));
+        StoreManager::ShowTakesLeft(cell, info);
     });
+    StoreManager::ShowTakesLeft(cell, info);
 }
 
 // Moves the top edge of a node that stretches over its parent, and leaves its bottom edge be.
@@ -168,13 +182,31 @@ bool StoreManager::GetPackageIsUnlocked(PackageType type) {
 }
 
 void StoreManager::TakeDiamondPack(const CommodityInfo& info) {
+    if (!CountTake(info)) return;
     for (const auto& cell : diamondCells) {
         if (&cell->Data() == &info) cell->ReceiveReward();
     }
     for (const auto& cell : diamondDialogCells) {
-        if (&cell->Data() == &info) cell->ClearFirst();
+        if (&cell->Data() == &info) cell->ShowTaken();
     }
     EveryDay::EveryDayManager::Instance()->AddDailyRecharge(static_cast<float>(info.cost));
+}
+
+int StoreManager::TakesLeft(const CommodityInfo& info) { return LoadTakes(info).Left(info.dailyCount); }
+
+bool StoreManager::CountTake(const CommodityInfo& info) {
+    TakeCount takes = LoadTakes(info);
+    if (takes.Left(info.dailyCount) == 0) return false;
+    takes.Take(Utils::FormatTime);
+    GameData::SaveRecord(TakesKey(info), takes);
+    return true;
+}
+
+void StoreManager::ShowTakesLeft(Node& cell, const CommodityInfo& info) {
+    const int left = TakesLeft(info);
+    cell.At("BuyBtn").SetActive(left > 0);
+    cell.At("Done").SetActive(left == 0);
+    cell.At<Label>("Count").SetParameter("value", left);
 }
 
 void StoreManager::TelescopicContent() {

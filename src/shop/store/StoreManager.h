@@ -42,6 +42,13 @@ public:
 
     // A diamond pack taken from either of its cells: granted once, and recorded for the daily recharge.
     void TakeDiamondPack(const CommodityInfo& info);
+
+    // An offer taken directly may be taken `dailyCount` times a local day. Counting a take saves it, so the
+    // grant must follow in the same frame; without a take left it counts nothing and answers false.
+    static int TakesLeft(const CommodityInfo& info);
+    static bool CountTake(const CommodityInfo& info);
+    // The takes left today in the "Count" of a shelf's cell, and its "BuyBtn", or once none are, its "Done".
+    static void ShowTakesLeft(Engine::Node& cell, const CommodityInfo& info);
     // Folds the bars at the top of the page away, or back.
     void TelescopicContent();
 
