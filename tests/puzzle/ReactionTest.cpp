@@ -116,8 +116,10 @@ TEST_F(ReactionTest, NumbersOfBunchedEnemiesAndWordsThatPopUpTogetherStayReadabl
         const std::vector<Label*> floating = FloatingLabels();
         std::vector<const Label*> labels(floating.begin(), floating.end());
         for (const EnemyCharacter* enemy : bunch) labels.push_back(&enemy->GetNode().At<Label>("Canvas/HP"));
-        std::erase_if(labels, [](const Label* label) { return label->Text().empty(); });
-        ASSERT_GE(labels.size(), 3);
+        std::erase_if(labels, [](const Label* label) {
+            return label->Text().empty() || View::StateOf(label->GetNode()).isHidden;
+        });
+        ASSERT_GE(labels.size(), 2);
         for (size_t i = 0; i < labels.size(); ++i) {
             for (size_t j = i + 1; j < labels.size(); ++j) {
                 ASSERT_FALSE(seen(*labels[i]).Overlaps(seen(*labels[j])))

@@ -5,6 +5,7 @@
 
 #include "engine/base/Service.h"
 #include "engine/render/View.h"
+#include "engine/scene/Binder.h"
 #include "engine/widgets/Label.h"
 
 namespace Engine {
@@ -12,6 +13,10 @@ namespace {
 
 // Screen points left between two labels, so that their outlines don't touch.
 constexpr float kGap = 4;
+// How many of its own heights a label may climb above its place: one, so that it stays by its unit and out
+// from under the bars at the screen's edge. Letters of other shapes make a step a little more or less than a
+// height, so the limit lies halfway to the next one.
+constexpr float kMostSteps = 1;
 
 struct Created {
     std::vector<Ref<KeptApart>> all;
@@ -36,11 +41,14 @@ float LiftClearOf(const Rect& box, const std::vector<Rect>& placed) {
 
 }  // namespace
 
+void KeptApart::Bind(Binder& bind) { bind.Field("priority", priority); }
+
 void KeptApart::OnCreate() { Service<Created>().all.emplace_back(this); }
 
 void KeptApart::OnEnable() { arrival = ++Service<Created>().arrivals; }
 
 void KeptApart::Style(ViewState& state) const {
+    if (isCrowdedOut) state.isHidden = true;
     if (lift != 0) state.toScreen = Affine::From({0, lift}, 0, {1, 1}) * state.toScreen;
 }
 
@@ -50,9 +58,12 @@ void KeptApart::SettleAll() {
     std::vector<KeptApart*> live;
     for (KeptApart* each : all) {
         each->lift = 0;
+        each->isCrowdedOut = false;
         if (each->IsActive()) live.push_back(each);
     }
-    std::ranges::sort(live, {}, &KeptApart::arrival);
+    std::ranges::sort(live, [](const KeptApart* one, const KeptApart* other) {
+        return std::pair(-one->priority, one->arrival) < std::pair(-other->priority, other->arrival);
+    });
 
     std::vector<Rect> placed;
     for (KeptApart* each : live) {
@@ -63,8 +74,13 @@ void KeptApart::SettleAll() {
         const Rect ink = label->InkRect();
         if (state.isHidden || !state.isInView || ink.Size().x <= 0) continue;
         const Rect box = (state.toScreen * node.Transform()).Bounds(ink);
-        each->lift = LiftClearOf(box, placed);
-        placed.push_back({box.min + Vec2{0, each->lift}, box.max + Vec2{0, each->lift}});
+        const float lift = LiftClearOf(box, placed);
+        if (lift > (kMostSteps + 0.5f) * (box.Size().y + kGap)) {
+            each->isCrowdedOut = true;
+            continue;
+        }
+        each->lift = lift;
+        placed.push_back({box.min + Vec2{0, lift}, box.max + Vec2{0, lift}});
     }
 }
 
