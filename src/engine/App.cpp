@@ -14,6 +14,7 @@
 #include "engine/render/CameraRig.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/widgets/KeptApart.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/PointerDispatcher.h"
 #include "engine/world/Physics.h"
@@ -75,6 +76,7 @@ void App::Frame(double realSeconds) {
     scene.RunLateUpdates();
     Layout::SettleAll();
     Service<CameraRig>().Advance();
+    KeptApart::SettleAll();
 
     scene.EndFrame();
     store->Commit();

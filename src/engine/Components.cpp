@@ -14,6 +14,7 @@
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/KeptApart.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/ScrollView.h"
@@ -35,7 +36,7 @@ void RegisterEngineComponents(Registry& registry) {
     registry.Add<EffectPlayer, MusicPlayer>();
 
     // Text.
-    registry.Add<Label>();
+    registry.Add<KeptApart, Label>();
 
     // Widgets.
     registry.Add<Canvas, CanvasGroup, Image, Mask, TouchReceiver>();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "base/BaseWorldTest.h"
 #include "base/buildings/BuildingBase.h"
 #include "base/camera/CameraManager.h"
@@ -33,6 +35,28 @@ protected:
         Touch(Kind::TouchDown, from);
         Touch(Kind::TouchMove, from + by);
         Touch(Kind::TouchUp, from + by);
+    }
+
+    // Screen points by which the fight's bars reach above the lowest of the bars at the top of the page.
+    float FightUnderTheBars() {
+        float barsBottom = View::ScreenRect(At("/Main/Home/Pages/Factory/Top/Status")).min.y;
+        for (const Node* counter : At("/Main/Assets/Bar/Factory").Children())
+            barsBottom = std::min(barsBottom, View::ScreenRect(*counter).min.y);
+        float fightTop = -1e9f;
+        const std::function<void(const Node&)> reach = [&](const Node& node) {
+            if (!node.IsActiveInTree()) return;
+            if (node.Size().y > 0) fightTop = std::max(fightTop, View::ScreenRect(node).max.y);
+            for (const Node* child : node.Children()) reach(*child);
+        };
+        reach(At(Line("EnemyState")));
+        return fightTop - barsBottom;
+    }
+    // The closest view, with the fight up under the bars.
+    void LookBelowTheFight(float cameraY) {
+        Main().orthographicSize = 16;
+        Main().GetNode().SetPosition({Main().GetNode().Position().x, cameraY});
+        Frames();
+        ASSERT_GT(FightUnderTheBars(), 0);
     }
 };
 
@@ -86,6 +110,26 @@ TEST_F(BaseCameraTest, AShortTapOpensABuildingAndOneBesideAFramedBuildingClosesI
     Swipe({}, {});
     EXPECT_EQ(closings, 1);
     EXPECT_EQ(hut.openings, 1);
+}
+
+TEST_F(BaseCameraTest, TheFightComesBackClearOfTheTopBarsFromABuildingAndWhenTheBossIsCalled) {
+    // Where the fight is clear, the view stays as the player left it.
+    const Vec2 left = Main().GetNode().Position();
+    Do("tap @ElementMachineManager.FastOpenDetail\nwait 1\ntap @ElementMachineManager.CloseDetail\nwait 1");
+    EXPECT_EQ(Main().GetNode().Position(), left);
+
+    // As high as the player can pan it.
+    LookBelowTheFight(Manager::CameraManager::Instance()->panBounds.min.y);
+    Do("tap @ElementMachineManager.FastOpenDetail\nwait 1\ntap @ElementMachineManager.CloseDetail\nwait 1");
+    EXPECT_LT(FightUnderTheBars(), 0);
+
+    // Low enough to reach the boss button.
+    Kill(3);
+    LookBelowTheFight(6);
+    Tap("@" + Line("StartBattleBoss"));
+    Wait(1);
+    ASSERT_TRUE(Shown(Line("BossHealthBar")));
+    EXPECT_LT(FightUnderTheBars(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "base/WorksFixture.h"
 #include "base/team/SoldierList.h"
+#include "engine/widgets/Toggle.h"
 #include "soldiers/SoldierManager.h"
 
 namespace {
@@ -53,6 +54,24 @@ TEST_F(BaseTeamTest, ASoldierUnlockedOnTheListJoinsTheTeamForGood) {
     Relaunch();
     EXPECT_EQ(MachineAt(0).CurrentSoldierType(), Elodie);
     EXPECT_EQ(SoldierList::Instance()->GetTabSoldier(::Soldier::ElementalForce::Ice), Rita);
+}
+
+TEST_F(BaseTeamTest, TheListShowsTheTabOfItsElementAsChosenWhetherOrNotItsMachineIsBuilt) {
+    // Only the fire machine is built on the first map.
+    EnterBase();
+    Do("tap @BarracksManager.FastOpenDetail\nwait 0.6\ntap BarracksManager.soldierTab/Ice\nwait 0.8");
+    EXPECT_EQ(Text("SoldierList.nameText"), "Rita");
+    for (const auto& [tab, isShown, isChosen] :
+         {std::tuple{"Fire", true, false}, {"Water", false, false}, {"Ice", true, true}}) {
+        EXPECT_EQ(Shown(std::string("SoldierList.listTab/") + tab), isShown) << tab;
+        EXPECT_EQ(At<Engine::Toggle>(std::string("SoldierList.listTab/") + tab).IsOn(), isChosen) << tab;
+    }
+
+    // Back on the fire machine's list, the ice tab has nothing to stand for.
+    Do("tap @SoldierList.CloseDetail\nwait 1\ntap @ElementMachineManager.FastOpenDetail\nwait 0.6\n"
+       "tap ElementMachineManager.soldierTab/Change\nwait 0.8");
+    EXPECT_FALSE(Shown("SoldierList.listTab/Ice"));
+    EXPECT_TRUE(At<Engine::Toggle>("SoldierList.listTab/Fire").IsOn());
 }
 
 }  // namespace

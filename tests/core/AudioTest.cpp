@@ -39,7 +39,10 @@ protected:
         Relaunch();
     }
 
-    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+    void TearDown() override {
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("ALSA_CONFIG_PATH");
+    }
 };
 
 TEST_F(AudioTest, PlayersGrowToTheMostEffectsAtOnceAndComeFreeInRealTime) {
@@ -113,6 +116,18 @@ TEST_F(AudioTest, WithoutADeviceTheGameSaysSoOnceAndPlaysOn) {
     AudioManager::Instance()->SetBackground(SceneType::Main);
     EXPECT_TRUE(node.At<MusicPlayer>("Music").IsPlaying());
     EXPECT_EQ(lines, 1);
+}
+
+TEST_F(AudioTest, TheSoundLibrarysComplaintsStayOffTheTerminal) {
+    // A sound library that can't make sense of its settings says so at every step of its search.
+    folder.Write("asound.conf", "pcm.!default { type unheard }\n");
+    setenv("ALSA_CONFIG_PATH", (folder.Path() + "/asound.conf").c_str(), 1);
+    RelaunchWithDriver("alsa");
+    testing::internal::CaptureStderr();
+    MakeManager();
+    Play(AudioType::Click);
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(terminal, testing::MatchesRegex("no sound device, playing in silence \\([^\n]*\\)\n"));
 }
 
 TEST_F(AudioTest, MissingAndDamagedSoundsAreContentErrors) {

@@ -6,11 +6,13 @@
 #include "engine/base/Parse.h"
 #include "engine/platform/Content.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/View.h"
 #include "engine/text/Characters.h"
 #include "engine/text/Font.h"
 #include "engine/text/Parameters.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
+#include "engine/widgets/KeptApart.h"
 #include "engine/widgets/Label.h"
 #include "support/EngineTest.h"
 
@@ -232,6 +234,46 @@ TEST_F(TextTest, LabelsOfManySizesShareABatch) {
     DrawList list;
     list.Build();
     EXPECT_EQ(list.Batches().size(), 1);
+}
+
+TEST_F(TextTest, LabelsKeptApartStepUpOverThoseBeforeThemAndWaitWhereTheyCannot) {
+    Node& root = Make(R"(<Node><Canvas/>
+        <Node name="First" size="0"><Label text="303" fontSize="40"/><KeptApart/></Node>
+        <Node name="Second" pos="12 0" size="0"><Label text="16" fontSize="40"/><KeptApart/></Node>
+        <Node name="Third" size="0"><Label text="30" fontSize="40"/><KeptApart/></Node>
+        <Node name="Aside" pos="300 0" size="0"><Label text="7" fontSize="40"/><KeptApart/></Node>
+    </Node>)");
+    const auto seen = [&](const char* name) {
+        const Node& node = root.At(name);
+        return (View::StateOf(node).toScreen * node.Transform()).Bounds(node.Require<Label>().InkRect());
+    };
+    const auto isShown = [&](const char* name) { return !View::StateOf(root.At(name)).isHidden; };
+    const Rect first = seen("First");
+    const Rect aside = seen("Aside");
+    const Rect second = seen("Second");
+    Frames();
+    EXPECT_EQ(seen("First"), first);
+    EXPECT_EQ(seen("Aside"), aside) << "nothing covers it";
+    EXPECT_GT(seen("Second").min.y, first.max.y);
+    EXPECT_LT(seen("Second").min.y, first.max.y + first.Size().y / 2);
+    EXPECT_EQ(root.At("Second").Position(), Vec2(12, 0)) << "only the picture moves";
+    EXPECT_FALSE(isShown("Third")) << "two steps up is too far from its place";
+
+    // When the first goes, the others come down into its place.
+    root.At("First").SetActive(false);
+    Frames();
+    EXPECT_EQ(seen("Second"), second);
+    EXPECT_TRUE(isShown("Third"));
+    EXPECT_GT(seen("Third").min.y, seen("Second").max.y);
+
+    // One of a higher priority goes first, whenever it comes.
+    Node& news = root.AddChild("News");
+    news.Add<Label>().SetText("Melt");
+    news.Add<KeptApart>().priority = 1;
+    Frames();
+    EXPECT_NEAR(seen("News").min.y, news.Require<Label>().InkRect().min.y, 0.01);
+    EXPECT_GT(seen("Second").min.y, seen("News").max.y);
+    EXPECT_FALSE(isShown("Third"));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "engine/platform/Preferences.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/View.h"
+#include "engine/widgets/Label.h"
 #include "puzzle/board/ZumbloManager.h"
+#include "puzzle/field/PathWay.h"
 #include "support/BattleTest.h"
 #include "ui/shell/MenuManager.h"
 
@@ -118,6 +123,33 @@ TEST_F(BossTest, SoldiersGiveThemselvesUpAgainstIt) {
     EXPECT_EQ(Game().DefeatCount, 0);
     WaitUntil([&] { return !boss; }, 2);
     EXPECT_TRUE(IsGoing());
+}
+
+class BossRoundTest : public BattleTest {};
+
+// Its round runs along the board's top edge, from corner to corner.
+TEST_F(BossRoundTest, ItsNumberStandsClearOfTheBoardAllRound) {
+    for (const auto map : {GameData::MapItem::Map1, GameData::MapItem::Map2, GameData::MapItem::Map3}) {
+        SCOPED_TRACE(EnumName(map));
+        StartQuietRun(map);
+        const Node& well = Level().GetNode().At("Board/Well");
+        const auto& art = well.Require<SpriteRenderer>();
+        const Rect board = (View::StateOf(well).toScreen * well.Transform())
+                               .Bounds({art.sprite->content.min / art.pixelsPerUnit,
+                                        art.sprite->content.max / art.pixelsPerUnit});
+        auto& boss = PlaceBoss(EnemyType::Rabbit);
+        boss.UpdateHealth(888888);
+        const Label& number = boss.GetNode().At<Label>("Canvas/HP");
+        ASSERT_GE(Zumblo::PathWay::Instance()->BossWayPoints.size(), 2);
+        for (const auto& point : Zumblo::PathWay::Instance()->BossWayPoints) {
+            boss.GetNode().SetPosition(point->Position());
+            Frames();
+            const Rect seen = (View::StateOf(number.GetNode()).toScreen * number.GetNode().Transform())
+                                  .Bounds(number.InkRect());
+            EXPECT_GT(seen.min.y, board.max.y) << point->name;
+        }
+        Do("quit");
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/View.h"
 #include "engine/widgets/Label.h"
 #include "puzzle/reactions/ReactionText.h"
 #include "support/BattleTest.h"
@@ -95,6 +96,37 @@ TEST_F(ReactionTest, TheSameElementOrNoneIsAPlainHitThatLeavesTheKeptOne) {
     EXPECT_EQ(Lost(enemy), 85);
     enemy.AddElement({Water, 20, nullptr});
     EXPECT_EQ(Lost(enemy), 115);
+}
+
+TEST_F(ReactionTest, NumbersOfBunchedEnemiesAndWordsThatPopUpTogetherStayReadable) {
+    StartQuietRun();
+    // Three enemies on one spot show their numbers at one spot at once; hits pop up more around them.
+    std::vector<EnemyCharacter*> bunch;
+    for (int i = 0; i < 3; ++i) bunch.push_back(&PlaceEnemy(kOnTheRoad, kHealth));
+    for (EnemyCharacter* enemy : bunch) {
+        enemy->AddElement({Fire, 40, nullptr});
+        enemy->AddElement({Ice, 30, nullptr});
+    }
+    const auto seen = [](const Label& label) {
+        const Node& node = label.GetNode();
+        return (View::StateOf(node).toScreen * node.Transform()).Bounds(label.InkRect());
+    };
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames();
+        const std::vector<Label*> floating = FloatingLabels();
+        std::vector<const Label*> labels(floating.begin(), floating.end());
+        for (const EnemyCharacter* enemy : bunch) labels.push_back(&enemy->GetNode().At<Label>("Canvas/HP"));
+        std::erase_if(labels, [](const Label* label) {
+            return label->Text().empty() || View::StateOf(label->GetNode()).isHidden;
+        });
+        ASSERT_GE(labels.size(), 2);
+        for (size_t i = 0; i < labels.size(); ++i) {
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                ASSERT_FALSE(seen(*labels[i]).Overlaps(seen(*labels[j])))
+                    << labels[i]->Text() << " and " << labels[j]->Text() << " in frame " << frame;
+            }
+        }
+    }
 }
 
 TEST_F(ReactionTest, ALongNameStaysOnTheScreen) {

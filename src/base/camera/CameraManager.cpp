@@ -6,6 +6,7 @@
 #include "core/Config.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/View.h"
@@ -27,15 +28,31 @@ constexpr float kTapReach = 10;
 constexpr float kProportionPerSize = 0.001f;
 constexpr float kMinProportion = 0.006f;
 constexpr float kZoomPerNotch = 0.9f;
+// Screen points between the top bars and the fight that the view brings back.
+constexpr float kFightClearance = 24;
+constexpr float kFightGlideTime = 0.35f;
 
 // The boss button stands in the world, and counts as much as any other.
 bool IsPointerOnWidget() { return View::HitTest(Input::PointerPosition()) != nullptr; }
+
+// In world units; nothing for a node with nothing shown.
+std::optional<float> TopOf(const Node& node) {
+    if (!node.IsActiveInTree()) return std::nullopt;
+    std::optional<float> top;
+    if (node.Size().y > 0) top = node.WorldRect().max.y;
+    for (const Node* child : node.Children()) {
+        if (const auto childTop = TopOf(*child)) top = std::max(top.value_or(*childTop), *childTop);
+    }
+    return top;
+}
 
 }  // namespace
 
 void CameraManager::Bind(Binder& bind) {
     bind.Field("mainCameraCVC", mainCameraCVC);
     bind.Field("buildCameraCVC", buildCameraCVC);
+    bind.Field("fight", fight);
+    bind.Field("topBars", topBars);
     bind.Field("cameraMinField", cameraMinField);
     bind.Field("cameraMaxField", cameraMaxField);
     bind.Field("smoothing", smoothing);
@@ -59,6 +76,30 @@ void CameraManager::OpenBuildCamera(Vec2 pos, float size) {
 void CameraManager::CloseBuildCamera() {
     buildCameraCVC->priority = kRestingPriority;
     cameraType = CameraType::Main;
+    // The blend back from the building is the glide.
+    Tweens::Kill(mainCameraCVC->GetNode());
+    if (const auto framing = FightFraming()) mainCameraCVC->GetNode().SetPosition(*framing);
+}
+
+void CameraManager::FrameFight() {
+    // A finger on the map has the say; a framed building frames the fight again when it closes.
+    if (cameraType != CameraType::Main || isMapPress || isScaling) return;
+    if (const auto framing = FightFraming())
+        Tweens::WorldMove(mainCameraCVC->GetNode(), *framing, kFightGlideTime);
+}
+
+std::optional<Vec2> CameraManager::FightFraming() const {
+    const std::optional<float> fightTop = TopOf(*fight);
+    if (!fightTop) return std::nullopt;
+    float barsBottom = Screen::Bounds().max.y;
+    for (const auto& bar : topBars) {
+        if (bar->IsActiveInTree()) barsBottom = std::min(barsBottom, View::ScreenRect(*bar).min.y);
+    }
+    const float pointsPerUnit = Screen::Size().y / (2 * mainCameraCVC->orthographicSize);
+    const Vec2 camera = mainCameraCVC->GetNode().Position();
+    const float lowest = *fightTop - (barsBottom - kFightClearance) / pointsPerUnit;
+    if (camera.y >= lowest) return std::nullopt;
+    return Vec2{camera.x, std::min(lowest, panBounds.max.y)};
 }
 
 void CameraManager::OnUpdate() {
@@ -94,6 +135,7 @@ void CameraManager::Zoom(float factor) {
 }
 
 void CameraManager::Press() {
+    Tweens::Kill(mainCameraCVC->GetNode());
     isBuildPress = cameraType == CameraType::Build;
     isMapPress = !isBuildPress && !IsPointerOnWidget();
     mouseStart = Input::PointerPosition();

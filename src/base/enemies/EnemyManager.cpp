@@ -1,5 +1,6 @@
 #include "base/enemies/EnemyManager.h"
 
+#include "base/camera/CameraManager.h"
 #include "base/map/FactoryManager.h"
 #include "base/map/FactoryMapManager.h"
 #include "core/ObjectPool.h"
@@ -142,6 +143,8 @@ void EnemyManager::Spawn(bool isBoss) {
     if (isBoss) {
         CurrentEnemy->Init(map->BossToFight(mapManager->CurrentLevel()),
                            currentEnemyHealth * kBossHealthMultiple, true);
+        if (std::exchange(isBossCalled, false) && IsBaseShown())
+            Manager::CameraManager::Instance()->FrameFight();
     } else {
         CurrentEnemy->Init(NextEnemyType(), currentEnemyHealth, false);
     }
@@ -180,6 +183,7 @@ void EnemyManager::StartBattleBoss() {
     if (curKillEnemyCount < BattleBossNeedKillEnemyCount)
         return menu.OpenProhibitTip(ProhibitTipType::BossReady);
     isCreateBoss = true;
+    isBossCalled = true;
     view.ShowBossButton(false);
     if (CurrentEnemy) CurrentEnemy->DestroyEnemy();
     CreateBossEnemy();

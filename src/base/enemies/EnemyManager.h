@@ -80,6 +80,8 @@ private:
     const Map::FactoryMapInfo* map = nullptr;
     std::vector<Engine::Ref<Character::DefaultCharacter>> soldiers;
     bool isCreateBoss = false;
+    // The player called the boss that is coming, and so wants to watch it.
+    bool isBossCalled = false;
     // Since the last boss appeared.
     int curKillEnemyCount = 0;
     std::optional<EnemyType> currentEnemyType;

@@ -68,7 +68,7 @@ void SoldierListPage::Open(ElementalForce element) {
     detail->Open();
     if (!grids.IsBuilt()) grids.Build(kCardItem);
     grids.SortFound();
-    ShowTabsOfBuiltMachines();
+    ShowTabs(element);
     Toggle& tab = listTab->Child(static_cast<int>(element)).Require<Toggle>();
     if (tab.IsOn()) return InitBattleInfo(element);
     tab.SetOn(true);
@@ -76,12 +76,14 @@ void SoldierListPage::Open(ElementalForce element) {
 
 void SoldierListPage::Close() { detail->Close(); }
 
-void SoldierListPage::ShowTabsOfBuiltMachines() {
+void SoldierListPage::ShowTabs(ElementalForce listed) {
     const auto& machines = Building::ElementMachine::ElementMachineManager::Instance()->AllElementMachine;
     for (Node* tab : listTab->Children()) {
-        tab->SetActive(std::ranges::any_of(machines, [tab](const auto& machine) {
-            return machine->IsDone() && static_cast<int>(machine->ElementalForce()) == tab->SiblingIndex();
-        }));
+        const int element = tab->SiblingIndex();
+        tab->SetActive(element == static_cast<int>(listed) ||
+                       std::ranges::any_of(machines, [element](const auto& machine) {
+                           return machine->IsDone() && static_cast<int>(machine->ElementalForce()) == element;
+                       }));
     }
 }
 

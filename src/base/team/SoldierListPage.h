@@ -27,7 +27,8 @@ public:
     void Select(FactorySoldierCard& card);
 
 private:
-    void ShowTabsOfBuiltMachines();
+    // The tabs of the elements whose machines are built, and always that of the element listed.
+    void ShowTabs(::Soldier::ElementalForce listed);
     void SwitchListTab(::Soldier::ElementalForce element);
     void InitBattleInfo(::Soldier::ElementalForce element);
     void SetBattleCard(FactorySoldierCard& card);

@@ -2,6 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
 
 #include "engine/App.h"
 #include "engine/base/ContentError.h"
@@ -33,6 +39,41 @@ int IdleChannel() {
     throw ContentError(fmt::format("content/{}: {}", clip.Path(), Mix_GetError()));
 }
 
+// A sound library writes its own complaints straight to standard error while it looks for a device, a line
+// for each step of its search. What the player needs to know is said once, by the log, from what SDL reports.
+class QuietStandardError {
+public:
+    QuietStandardError() : kept(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+        std::fflush(stderr);
+        const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (kept >= 0 && nothing >= 0) dup2(nothing, STDERR_FILENO);
+        if (nothing >= 0) close(nothing);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+    ~QuietStandardError() {
+        if (kept < 0) return;
+        std::fflush(stderr);
+        dup2(kept, STDERR_FILENO);
+        close(kept);
+    }
+
+private:
+    int kept;
+};
+
+// Answers why there is no sound, or nothing once the device is open.
+std::optional<std::string> OpenDevice() {
+    const QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    // The clips' own rate is kept whatever the device's, so that no resampler restarts at a tune's seam.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) == 0)
+        return std::nullopt;
+    std::string failure = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return failure;
+}
+
 }  // namespace
 
 void AudioDevice::Free::operator()(Mix_Chunk* samples) const { Mix_FreeChunk(samples); }
@@ -40,13 +81,9 @@ void AudioDevice::Free::operator()(Mix_Music* stream) const { Mix_FreeMusic(stre
 
 AudioDevice::AudioDevice() {
     if (!App::Current().Options().useSoundDevice) return;
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    // The clips' own rate is kept whatever the device's, so that no resampler restarts at a tune's seam.
-    isOpen =
-        hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) == 0;
-    if (isOpen) return;
-    Log::Info("no sound device, playing in silence ({})", SDL_GetError());
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const std::optional<std::string> failure = OpenDevice();
+    isOpen = !failure;
+    if (failure) Log::Info("no sound device, playing in silence ({})", *failure);
 }
 
 AudioDevice::~AudioDevice() {

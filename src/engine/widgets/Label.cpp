@@ -76,7 +76,7 @@ Vec2 Label::PreferredSize(float width) const {
     return cache.preferred->size;
 }
 
-void Label::Paint(Painter& painter) {
+const std::vector<Label::Quad>& Label::Quads() const {
     const TextLayout& layout = Layout();
     if (cache.quads.empty() || cache.quadsOutline != outline) {
         cache.quads.clear();
@@ -85,15 +85,30 @@ void Label::Paint(Painter& painter) {
         if (outline > 0) AddQuads(layout, outline * layout.fontSize / fontSize);
         AddQuads(layout, 0);
     }
-    const float seenCharacters = revealed * static_cast<float>(cache.text.characters.size());
-    for (const Quad& quad : cache.quads) {
+    return cache.quads;
+}
+
+Rect Label::InkRect() const {
+    const std::vector<Quad>& quads = Quads();
+    if (quads.empty()) return {};
+    Rect ink = quads.front().area;
+    for (const Quad& quad : quads) {
+        ink.min = {std::min(ink.min.x, quad.area.min.x), std::min(ink.min.y, quad.area.min.y)};
+        ink.max = {std::max(ink.max.x, quad.area.max.x), std::max(ink.max.y, quad.area.max.y)};
+    }
+    return ink;
+}
+
+void Label::Paint(Painter& painter) {
+    const float seenCharacters = revealed * static_cast<float>(Resolved().characters.size());
+    for (const Quad& quad : Quads()) {
         if (static_cast<float>(quad.character) >= seenCharacters) continue;
         const std::optional<Color> own = quad.isOutline ? outlineColor : quad.color;
         painter.Quad(quad.texture, quad.area, quad.uv, own ? own->WithAlpha(own->a * color.a) : color);
     }
 }
 
-void Label::AddQuads(const TextLayout& layout, float grownBy) {
+void Label::AddQuads(const TextLayout& layout, float grownBy) const {
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
         const auto& picture = Service<GlyphAtlas>().Get(*glyph.font, glyph.index, glyph.fontSize, grownBy);
         if (!picture.texture) continue;
