@@ -127,7 +127,7 @@ void RetainNextDay::OpenReward() {
     group.alpha = 1;
     dimmer.color.a = 0;
     tip.color.a = 0;
-    receiveRewardInfo->interactable = false;
+    receiveRewardInfo->isHeld = true;
     isTaking = false;
 
     receiveRewardText->SetTerm(isDoneNextDay ? "retain/reward//Done" : "retain/reward/Undone");
@@ -143,13 +143,13 @@ void RetainNextDay::OpenReward() {
                        .Append(Tweens::Fade(dimmer, kDimAlpha, kShowTime))
                        .Join(Tweens::Move(content, {0, 0}, kShowTime).Ease(Ease::OutBack))
                        .Append(Tweens::Fade(tip, 1, kShowTime))
-                       .OnComplete([this] { receiveRewardInfo->interactable = true; });
+                       .OnComplete([this] { receiveRewardInfo->isHeld = false; });
 }
 
 void RetainNextDay::ReceiveReward() {
-    if (isTaking || !receiveRewardInfo->interactable) return;
+    if (isTaking || receiveRewardInfo->isHeld) return;
     isTaking = true;
-    receiveRewardInfo->interactable = false;
+    receiveRewardInfo->isHeld = true;
     Node& panel = receiveRewardInfo->GetNode();
     rewardMotion.Kill();
     rewardMotion = Tweens::Fade(panel.Require<CanvasGroup>(), 0, kTakeTime).RealTime().OnComplete([&panel] {
