@@ -1,10 +1,8 @@
-#include <algorithm>
-#include <cmath>
-
 #include "base/BaseWorldTest.h"
 #include "core/save/LocalData.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "support/Contrast.h"
 
 namespace {
 
@@ -53,18 +51,6 @@ TEST_F(BaseOffersTest, BoostsRunTwentyMinutesWhetherTheGameIsOpenOrNot) {
     EXPECT_TRUE(Shown("SpecialSkillManager.incomeItem/AdBtn"));
     Relaunch();
     EXPECT_EQ(Get("SpecialSkillIncome"), "null");
-}
-
-// The contrast of two colours; small text wants 4.5 or more to read clearly.
-double Contrast(Engine::Color one, Engine::Color other) {
-    const auto luminance = [](Engine::Color color) {
-        const auto linear = [](double c) {
-            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
-    };
-    const auto [dark, light] = std::minmax(luminance(one), luminance(other));
-    return (light + 0.05) / (dark + 0.05);
 }
 
 // A boost on offer is written as plainly as the rest of the dialog, not greyed as if it were unavailable.

@@ -8,6 +8,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "puzzle/board/ZumbloManager.h"
@@ -109,8 +110,8 @@ void SettingManager::SaveVirtualKeyboard() {
 
 KeyOverlay& SettingManager::Keys() {
     if (!virtualMode)
-        virtualMode.emplace(GetNode(), settingsData.virtualKeyboardButtonPos,
-                            [this] { SaveVirtualKeyboard(); });
+        virtualMode.emplace(GetNode(), settingsData.virtualKeyboardButtonPos, [this] { SaveVirtualKeyboard(); },
+                            detailContent->GetNode().Require<Canvas>());
     return *virtualMode;
 }
 
