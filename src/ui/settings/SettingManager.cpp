@@ -109,10 +109,10 @@ void SettingManager::SaveVirtualKeyboard() {
 }
 
 KeyOverlay& SettingManager::Keys() {
-    if (!virtualMode)
-        virtualMode.emplace(GetNode(), settingsData.virtualKeyboardButtonPos, [this] { SaveVirtualKeyboard(); },
-                            detailContent->GetNode().Require<Canvas>());
-    return *virtualMode;
+    if (virtualMode) return *virtualMode;
+    Canvas& dialog = detailContent->GetNode().Require<Canvas>();
+    return virtualMode.emplace(
+        GetNode(), settingsData.virtualKeyboardButtonPos, [this] { SaveVirtualKeyboard(); }, dialog);
 }
 
 void SettingManager::OpenLanguageDetail() {

@@ -103,7 +103,8 @@ void SettingManager::HandleSensitivityInfoValue(SettingSensitivity kind, float v
     isModifySensitivity = true;
     settingsData.Value(kind) = value;
     Label& number = SliderRow(kind).At<Label>("Num");
-    if (kind != SettingSensitivity::BlockTipTransparency) return number.SetText(std::to_string(RoundToInt(value)));
+    if (kind != SettingSensitivity::BlockTipTransparency)
+        return number.SetText(std::to_string(RoundToInt(value)));
     // The landing guide's number is its opacity, which the preview shows as the board will.
     blockTip->At<CanvasGroup>("Tip").alpha = settingsData.GhostAlpha();
     number.SetText(Utils::FormatPercent(settingsData.GhostAlpha()));
