@@ -55,6 +55,7 @@ TEST_F(BaseMapTest, TheLastBossOpensTheNextMapAndOneThatFallsDuringTheMoveDoesNo
     Kill();
     EXPECT_EQ(Get("FactoryMap"), R"({"curMap":1,"curLevel":10,"isDone":true})");
     Kill(3);
+    EXPECT_TRUE(LooksDimmed(Line("battleBossBtn"))) << "no boss is left to call";
     OpenMap(2);
     const double before = Money();
     const double oldIncome = Income();
@@ -70,6 +71,18 @@ TEST_F(BaseMapTest, TheLastBossOpensTheNextMapAndOneThatFallsDuringTheMoveDoesNo
     EXPECT_EQ(GameData::LocalData::FactoryMapItem(), GameData::MapItem::Map2);
     EXPECT_EQ(At("FactoryMapManager.mapParent").ChildCount(), 1);
     EXPECT_TRUE(Shown(Line("normalTab")));
+}
+
+TEST_F(BaseMapTest, TheBossButtonLooksLiveOnTheNextMapAgain) {
+    SaveProgress(1, 10, true);
+    LaunchAndEnter();
+    Kill(3);
+    EXPECT_TRUE(LooksDimmed(Line("battleBossBtn")));
+    OpenMap(2);
+    Tap("@FactoryMapManager.GotoNextMap");
+    Wait(3);
+    ASSERT_TRUE(Shown(Line("battleBossBtn"))) << "the kills count on";
+    EXPECT_FALSE(LooksDimmed(Line("battleBossBtn")));
 }
 
 TEST_F(BaseMapTest, TheStatisticsOfTheNextMapLeaveNothingOfTheLastOne) {

@@ -2,6 +2,9 @@
 
 #include "base/BaseWorldTest.h"
 #include "core/save/LocalData.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "support/Contrast.h"
 
 namespace {
 
@@ -66,6 +69,21 @@ TEST_F(BaseOffersTest, AClockSetBackLeavesABoostNoLongerThanItsTwentyMinutes) {
     Relaunch();
     EXPECT_EQ(Income(), 75) << "the end was saved again, twenty minutes after the launch";
     EXPECT_EQ(Get("SpecialSkillIncome"), "null");
+}
+
+// A boost on offer is written as plainly as the rest of the dialog, not greyed as if it were unavailable.
+TEST_F(BaseOffersTest, BoostsOnOfferReadClearlyOnTheirEntries) {
+    LaunchAndEnter();
+    Do("tap @SpecialSkillManager.OpenDetail\nwait 0.6");
+    for (const char* boost : {"income", "attack", "speed"}) {
+        const std::string entry = fmt::format("SpecialSkillManager.{}Item", boost);
+        EXPECT_FALSE(LooksDimmed(entry + "/AdBtn"));
+        for (const char* text : {"Title", "Describe"}) {
+            EXPECT_GE(Contrast(At<Engine::Label>(entry + "/" + text).color, At<Engine::Image>(entry).color),
+                      4.5)
+                << entry << "/" << text;
+        }
+    }
 }
 
 TEST_F(BaseOffersTest, OfflineRevenueBeginsWithTheThirdLaunch) {

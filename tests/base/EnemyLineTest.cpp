@@ -114,6 +114,8 @@ TEST_F(EnemyLineTest, AFinishedMapRefusesTheBossButton) {
     LaunchAndEnter();
     CallBoss();
     EXPECT_FALSE(Enemies().CurrentEnemy->IsBoss());
+    EXPECT_TRUE(LooksDimmed(Line("battleBossBtn")));
+    EXPECT_EQ(Text("MenuManager.AssetAnimParent/ProhibitTip"), "Every boss of this area is beaten!");
 }
 
 TEST_F(EnemyLineTest, EachSoldierIsHitOnceEveryThreeSeconds) {

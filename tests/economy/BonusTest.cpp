@@ -51,6 +51,24 @@ TEST_F(BonusTest, OneClaimTakesAllThatIsDueAndNothingBeyondTheLastTier) {
     EXPECT_FALSE(HasBadge());
 }
 
+TEST_F(BonusTest, TheClaimLooksLiveExactlyWhileATierWaitsForIt) {
+    Do(R"(set text AdsWatchData {"watchCount":5,"receiveCount":0,"watchTime":"2026030100:00:00"}
+          launch
+          wait 1
+          tap @MoreController.OpenMoreDetail
+          wait 0.3
+          tap @AdsManager.OpenAdsRewardDetail
+          wait 1)");
+    const std::string claim = "CumulativeAdsRewards.receiveBtn";
+    EXPECT_FALSE(LooksDimmed(claim));
+    Do("tap CumulativeAdsRewards.receiveBtn\nwait 2\ntap GetAssetAnim.closeBtn\nwait 0.5");
+    EXPECT_TRUE(LooksDimmed(claim)) << "the tier reached is claimed";
+    for (int bonus = 0; bonus < 4; ++bonus) AdsManager::Instance()->ShowRewardedAd({});
+    EXPECT_TRUE(LooksDimmed(claim));
+    AdsManager::Instance()->ShowRewardedAd({});
+    EXPECT_FALSE(LooksDimmed(claim)) << "the next tier is reached";
+}
+
 TEST_F(BonusTest, OnlyTodaysCountersSurviveALaunch) {
     for (const auto& [time, count] :
          {std::pair{"2026030100:00:00", 7}, {"2026022823:59:59", 0}, {"soon", 0}}) {

@@ -1,4 +1,5 @@
 #include "engine/platform/Time.h"
+#include "engine/render/View.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/PointerDispatcher.h"
@@ -103,6 +104,43 @@ TEST_F(WidgetTest, AButtonClicksOnceAndOnlyWhileItCanBeUsed) {
     node.Require<CanvasGroup>().takesTouches = false;
     Up({});
     EXPECT_EQ(clicks, 2);
+}
+
+// Can act, is held: dimmed, clicks, refusals.
+struct PressCase {
+    bool interactable;
+    bool isHeld;
+    bool isDimmed;
+    int clicks;
+    int refusals;
+};
+
+TEST_F(WidgetTest, AButtonLooksUnableExactlyWhenItCantActAndHoldsPressesWithoutLookingSo) {
+    constexpr PressCase kCases[] = {
+        {true, false, false, 1, 0},
+        {false, false, true, 0, 1},
+        {true, true, false, 0, 0},
+        {false, true, true, 0, 0},
+    };
+    for (const PressCase& expected : kCases) {
+        Node& canvas = Ui(R"(<Node size="400"><Button/></Node><Node size="200"><Button/></Node>)");
+        Node& node = canvas.Child(1);
+        auto& button = node.Require<Button>();
+        int clicked = 0;
+        int refused = 0;
+        // Nothing reaches what lies behind.
+        canvas.Child(0).Require<Button>().onClick.Add(button, [&] { clicked += 10; });
+        button.onClick.Add(button, [&] { ++clicked; });
+        button.onRefused.Add(button, [&] { ++refused; });
+        button.interactable = expected.interactable;
+        button.isHeld = expected.isHeld;
+        Tap({});
+        EXPECT_EQ(View::StateOf(node).tint != kWhite, expected.isDimmed)
+            << expected.interactable << expected.isHeld;
+        EXPECT_EQ(clicked, expected.clicks) << expected.interactable << expected.isHeld;
+        EXPECT_EQ(refused, expected.refusals) << expected.interactable << expected.isHeld;
+        canvas.Destroy();
+    }
 }
 
 TEST_F(WidgetTest, TogglesOfAGroupNotifyOnChangesOnly) {

@@ -3,6 +3,8 @@
 #include "EventsFixture.h"
 #include "economy/AdsManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
 #include "shop/everyday/EveryDayManager.h"
 #include "shop/firstrecharge/FirstRechargeManager.h"
 #include "shop/monthlycard/MonthlyCardData.h"
@@ -175,6 +177,24 @@ TEST_F(PremiumTest, TheFirstGiftClaimedOnItsRechargeCardLeavesThePanel) {
     EXPECT_FALSE(Shown(kFirstEntrance));
     LaunchOnDay(3);
     EXPECT_FALSE(Shown(kFirstEntrance));
+}
+
+TEST_F(PremiumTest, TheFirstGiftsButtonsNeverLookUnableAndTakeAPressOnceTheyHaveAppeared) {
+    ReachClaimableGift();
+    const std::string close = "FirstRechargeManager.detail/Content/Close";
+    const auto& buttons = At<Engine::CanvasGroup>("FirstRechargeManager.detail/Content/Btns");
+    const auto& closeImage = At<Engine::Image>(close);
+    Tap("@FirstRechargeManager.OpenDetail");
+    bool isClaimSeen = false;
+    for (int frame = 0; buttons.alpha < 1; ++frame) {
+        ASSERT_LT(frame, 180) << "the buttons come within three seconds";
+        Frames();
+        isClaimSeen |= Shown(kFirstClaim);
+        EXPECT_FALSE(Shown(kFirstClaim) && LooksDimmed(kFirstClaim)) << "frame " << frame;
+        EXPECT_FALSE(closeImage.color.a > 0 && LooksDimmed(close)) << "frame " << frame;
+    }
+    EXPECT_TRUE(isClaimSeen);
+    EXPECT_EQ(ClaimDiamonds(kFirstClaim), DiamondsIn(Gift())) << "as soon as it is fully there";
 }
 
 TEST_F(PremiumTest, EachMonthlyCardPaysOnceALocalDayWhateverTheClockDoes) {

@@ -111,6 +111,24 @@ TEST_F(DrawTest, RewardsFillTheStockAndFullHundredsOfFragmentsBecomeBoxes) {
     EXPECT_EQ(Text("DrawReward.advancedBoxText"), "3");
 }
 
+TEST_F(DrawTest, CombineLooksLiveFromAHundredFragmentsAndBelowThatSaysWhatIsMissing) {
+    Do("set int AdvancedBoxFragmentCount 30");
+    Begin("advanced");
+    const std::string combine = "DrawReward.advancedBoxFragmentItem/SynthesisBtn";
+    const std::string toast = "MenuManager.AssetAnimParent/ProhibitTip";
+    EXPECT_TRUE(LooksDimmed(combine));
+    EXPECT_FALSE(Shown(toast));
+    Tap(combine);
+    EXPECT_TRUE(Shown(toast));
+    EXPECT_EQ(Text(toast), "Not enough box fragments");
+
+    Asset::AssetManager::Instance()->ReceiveCommodityInfo(RewardInfo::Of(AssetType::AdvancedBoxFragment, 70));
+    EXPECT_FALSE(LooksDimmed(combine));
+    Tap(combine);
+    EXPECT_EQ(Get("AdvancedBoxCount"), "1");
+    EXPECT_TRUE(LooksDimmed(combine)) << "with no fragments left";
+}
+
 TEST_F(DrawTest, TheBonusBoxReturnsAtTheFirstLaunchOfAnotherDay) {
     Do("launch\nwait 0.2");
     EXPECT_TRUE(Shown("/Main/Home/TabBar/Draw/Tip"));

@@ -2,6 +2,7 @@
 
 #include "app/Installation.h"
 #include "engine/base/Parse.h"
+#include "engine/render/View.h"
 
 GameTest::GameTest() : driver(Boot::GameOptions()) { driver.session.options.saveFolder = folder.Path(); }
 
@@ -32,3 +33,8 @@ void GameTest::LaunchOnDay(int dayOfMarch, int hour, int minute, int second) {
 void GameTest::Wait(double seconds, Here here) { Do(fmt::format("wait {}", seconds), here); }
 
 bool GameTest::Shown(const std::string& target, Here here) { return Do("shown " + target, here) == "true"; }
+
+bool GameTest::LooksDimmed(std::string_view target) {
+    const Engine::Color tint = Engine::View::StateOf(At(target)).tint;
+    return tint.r < 1 || tint.g < 1 || tint.b < 1;
+}

@@ -40,6 +40,8 @@ protected:
         return Do("text " + target, here);
     }
     bool Shown(const std::string& target, Here here = Here::current());
+    // Drawn darker, as a button that can't act is.
+    bool LooksDimmed(std::string_view target);
     // A saved entry as text; "null" when it is absent.
     std::string Get(const std::string& key, Here here = Here::current()) { return Do("get " + key, here); }
 

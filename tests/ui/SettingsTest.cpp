@@ -2,9 +2,12 @@
 #include "core/save/LocalData.h"
 #include "engine/platform/ReviewService.h"
 #include "engine/platform/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Label.h"
 #include "puzzle/talents/TalentManager.h"
 #include "support/BattleTest.h"
+#include "support/Contrast.h"
 #include "support/EngineTest.h"
 #include "ui/review/GoogleInAppReview.h"
 #include "ui/settings/SettingManager.h"
@@ -71,6 +74,47 @@ TEST_F(SettingsTest, PlacedKeysComeWhenTheRunResumesAndAreKept) {
     Do("tap @SettingManager.StartVirtualEditMode");
     EXPECT_GT(placed.y, -500);
     EXPECT_EQ(At("VirtualKeyboardManager.leftBtn").Position(), placed);
+}
+
+TEST_F(SettingsTest, TheModeNotChosenReadsAsPlainlyAsTheRestOfTheDialog) {
+    Launch();
+    Open();
+    // The cream of the well that the two modes lie in.
+    constexpr Engine::Color kInset = Engine::Color::Hex(0xEBD9B8);
+    EXPECT_GE(Contrast(At<Engine::Label>("SettingManager.gameMode/Innovation/Label").color, kInset), 4.5);
+    Tap("SettingManager.gameMode/Innovation");
+    EXPECT_GE(Contrast(At<Engine::Label>("SettingManager.gameMode/Classic/Label").color, kInset), 4.5);
+}
+
+TEST_F(SettingsTest, TheLandingGuidesPreviewAndNumberShowItsOpacityAsTheBoardWill) {
+    Do("launch\ntap MainManager.startBtn\nwait 4");
+    Open();
+    const auto& preview = At<Engine::CanvasGroup>("SettingManager.blockTip/Tip");
+    const std::string number = "SettingManager.blockTip/Num";
+    EXPECT_EQ(preview.alpha, 1);
+    EXPECT_EQ(Text(number), "100%");
+    for (int step = 0; step < 5; ++step) Tap("SettingManager.blockTip/Reduce");
+    EXPECT_FLOAT_EQ(preview.alpha, 0.5f);
+    EXPECT_EQ(Text(number), "50%");
+    Close();
+    const auto cells = At("Ghost").GetAllInChildren<Engine::SpriteRenderer>();
+    ASSERT_FALSE(cells.empty());
+    for (const auto* cell : cells) EXPECT_FLOAT_EQ(cell->color.a, preview.alpha);
+}
+
+TEST_F(SettingsTest, WhileKeysArePlacedOnlyTheBoardAndTheKeysAreSeen) {
+    Launch();
+    Open();
+    Do("tap SettingManager.controlMode/Virtual\ntap @SettingManager.StartVirtualEditMode\nwait 0.5");
+    EXPECT_FALSE(Shown("SettingManager.detailContent"));
+    EXPECT_TRUE(Shown("VirtualKeyboardManager.leftBtn"));
+    Do("tap SettingManager/VirtualKeyboard/Edit/Save");
+    EXPECT_TRUE(Shown("SettingManager.detailContent")) << "it comes back as the editor fades";
+    Wait(0.5);
+    EXPECT_TRUE(Shown("SettingManager.virtualContent"));
+    Close();
+    Open();
+    EXPECT_TRUE(Shown("SettingManager.virtualContent")) << "the dialog is itself again";
 }
 
 TEST_F(SettingsTest, TheDevicesLanguageHoldsUntilThePlayerChooses) {

@@ -6,6 +6,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Binder.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -77,6 +78,12 @@ void BattleView::RefreshTabBossInfo(float countdown) {
 
 void BattleView::RefreshTabBossHealth(const BigDecimal& currentHealth) {
     bossTab->UpdateHealthBar(currentHealth);
+}
+
+void BattleView::SetBossCallable(bool canCall) { battleBossBtn->Require<Button>().interactable = canCall; }
+
+void BattleView::OnBossRefused(const Object& owner, Callback refuse) {
+    battleBossBtn->Require<Button>().onRefused.Add(owner, std::move(refuse));
 }
 
 void BattleView::PlayBossComing() { bossComing->Play("Coming"); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/amount/BigDecimal.h"
+#include "engine/base/Callback.h"
 #include "engine/scene/Node.h"
 
 namespace Engine {
@@ -27,6 +28,9 @@ public:
     void ShowNormalTab(float levelShare);
     void ShowIncomes(const BigDecimal& enemyIncome, const BigDecimal& bossIncome);
     void ShowBossButton(bool isShown) { battleBossBtn->SetActive(isShown); }
+    // On a finished map the boss button looks unable, and a press runs `refuse` to say why.
+    void SetBossCallable(bool canCall);
+    void OnBossRefused(const Engine::Object& owner, Engine::Callback refuse);
     void RefreshTabBossInfo(float countdown);
     void RefreshTabBossHealth(const BigDecimal& currentHealth);
 

@@ -61,6 +61,7 @@ void EnemyManager::Bind(Binder& bind) {
 void EnemyManager::OnCreate() {
     Singleton::OnCreate();
     fragments.Load();
+    view.OnBossRefused(*this, [this] { StartBattleBoss(); });
 }
 
 void EnemyManager::Init(Node& point, const Map::FactoryMapInfo& mapInfo) {
@@ -70,6 +71,7 @@ void EnemyManager::Init(Node& point, const Map::FactoryMapInfo& mapInfo) {
     CreatePoint = point;
     map = &mapInfo;
     view.Place(point.Position());
+    view.SetBossCallable(!mapManager->IsBattleAllBoss());
     ShowKillProgress();
     CreateEnemy();
     SetIncomeEvent();
@@ -191,6 +193,7 @@ void EnemyManager::StartBattleBoss() {
 
 void EnemyManager::BattleBossVictory() {
     mapManager->LevelVictory();
+    view.SetBossCallable(!mapManager->IsBattleAllBoss());
     ShowKillProgress();
     view.PlayVictory();
     PlayIfShown(Audio::AudioType::LevelUp);

@@ -19,7 +19,8 @@ constexpr float kBoostTime = 1200;
 
 constexpr Color kRunningEntry = Color::Hex(0xC257FC);
 constexpr Color kIdleEntry = Color::Hex(0xC6D3FF);
-constexpr Color kIdleText = Color::Hex(0x61656E);
+// The ink of every light panel: an idle boost is on offer, and grey would make it look unavailable.
+constexpr Color kIdleText = Color::Hex(0x2B2140);
 constexpr Color kIdleIcon{0.5f, 0.5f, 0.5f};
 
 }  // namespace

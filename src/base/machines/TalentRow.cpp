@@ -76,15 +76,15 @@ void TalentRow::Unlock(Talents unlocked) {
     ShowIcon(getTalent->At("Icon/Image"), talentLockIcon, kOverlayLockSize);
     getTalent->At("Unlocked").SetScale({0, 1});
     getTalent->At<Label>("Unlocked/Describe").SetTerm("talent/describe/" + talents.back()->talentId);
-    getTalent->Require<Button>().interactable = false;
+    getTalent->Require<Button>().isHeld = true;
     NextMotion().Append(Tweens::Fade(getTalent->Require<CanvasGroup>(), 1, kFadeSeconds)).OnComplete([this] {
-        getTalent->Require<Button>().interactable = true;
+        getTalent->Require<Button>().isHeld = false;
     });
 }
 
 void TalentRow::TurnOver() {
     Audio::Play(Audio::AudioType::GetReward);
-    getTalent->Require<Button>().interactable = false;
+    getTalent->Require<Button>().isHeld = true;
     getTalent->At("Tip").SetActive(false);
     turn = 0;
     NextMotion()

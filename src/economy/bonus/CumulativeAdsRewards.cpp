@@ -51,7 +51,8 @@ void CumulativeAdsRewards::Refresh() {
     const int allowReceive = AdsManager::Instance()->TiersReached();
     watchCount->SetText(std::to_string(today.watchCount));
     progress->fillAmount = Clamp01(static_cast<float>(today.watchCount) / Config::AdsRewardEveryDayMaxCount);
-    receiveBtn->interactable = allowReceive > 0;
+    // Live exactly while a claim would pay: once every tier reached is claimed it waits for the next.
+    receiveBtn->interactable = allowReceive > today.receiveCount;
 
     StopPulse();
     if (allowReceive > today.receiveCount)

@@ -48,7 +48,7 @@ void GetAssetAnim::OpenAnim(const std::vector<Asset::RewardInfo>& rewards) {
     GetNode().Require<Canvas>().BringToFront();
     title->SetScale({0, 1});
     closeText->color = {1, 1, 1, 0};
-    closeBtn->interactable = false;
+    closeBtn->isHeld = true;
     content->takesTouches = true;
 
     motion.Kill();
@@ -57,7 +57,7 @@ void GetAssetAnim::OpenAnim(const std::vector<Asset::RewardInfo>& rewards) {
                  .Insert(0, Tweens::Fade(*content, 1, kFadeTime))
                  .Insert(0, Tweens::ScaleX(*title, 1, kFadeTime).Ease(Ease::OutBack))
                  .OnStart([] { Audio::Play(Audio::AudioType::UpgradeEffect); })
-                 .OnComplete([this] { closeBtn->interactable = true; });
+                 .OnComplete([this] { closeBtn->isHeld = false; });
     MakeRoomFor(static_cast<int>(rewards.size()));
     ShowRows(*list, "Ui/RewardItem", static_cast<int>(rewards.size()), [&](Node& row, int index) {
         row.Require<Asset::RewardItem>().SetRewardItem(rewards[index]);
@@ -67,7 +67,7 @@ void GetAssetAnim::OpenAnim(const std::vector<Asset::RewardInfo>& rewards) {
 }
 
 void GetAssetAnim::CloseAnim() {
-    closeBtn->interactable = false;
+    closeBtn->isHeld = true;
     content->takesTouches = false;
     motion.Kill();
     motion =

@@ -12,11 +12,14 @@ public:
     void Bind(Binder& bind) override;
 
     Event<> onClick;
+    // Run by a press while the button can't act, so that it can say why.
+    Event<> onRefused;
     // The template's field "onClick".
     Wire wire;
 
 private:
     void OnPressed() override;
+    void OnRefused() override { onRefused(); }
 };
 
 }  // namespace Engine

@@ -37,7 +37,8 @@ void Pressable::OnDisable() {
 }
 
 void Pressable::OnClick(const PointerEvent&) {
-    if (interactable) OnPressed();
+    if (isHeld) return;
+    interactable ? OnPressed() : OnRefused();
 }
 
 void Pressable::OnUpdate() {

@@ -90,13 +90,13 @@ void MainManager::HandleHomeMenu(bool isShow) {
 void MainManager::GameStart() { Map::TempMapLevel::Load() ? OpenContinueDetail() : RestartGame(); }
 
 void MainManager::OpenContinueDetail() {
-    continueBtn->interactable = restartBtn->interactable = true;
+    continueBtn->isHeld = restartBtn->isHeld = false;
     continueDetail->Open();
 }
 
 void MainManager::LockStartButtons() {
     continueDetail->Close();
-    startBtn->interactable = continueBtn->interactable = restartBtn->interactable = false;
+    startBtn->isHeld = continueBtn->isHeld = restartBtn->isHeld = true;
 }
 
 void MainManager::RestartGame() {
@@ -151,7 +151,7 @@ void MainManager::SettlementRestartGame() {
 void MainManager::GotoMain() {
     AudioManager::Instance()->StopBackground();
     MenuManager::Instance()->OpenTransitionsAnim([this] {
-        startBtn->interactable = true;
+        startBtn->isHeld = false;
         ShowPuzzle(false);
         GameManager::Instance()->ExitGame();
         ClearBattlefield();

@@ -80,7 +80,7 @@ void ResultPanel::Close() {
 }
 
 void ResultPanel::SetPressable(bool isPressable) {
-    for (const Ref<Button>& button : buttons) button->interactable = isPressable;
+    for (const Ref<Button>& button : buttons) button->isHeld = !isPressable;
 }
 
 }  // namespace Zumblo

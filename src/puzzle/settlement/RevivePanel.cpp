@@ -37,10 +37,10 @@ void RevivePanel::Open(const Offer& offer, Callback onTimeUp) {
     // Giving up comes late, so that a player still tapping at the board doesn't do it by accident.
     Node& close = content.At("Close");
     close.Require<Label>().color.a = 0;
-    close.Require<Button>().interactable = false;
+    close.Require<Button>().isHeld = true;
     Fade(kDimmerAlpha, 1);
     motion.Insert(kCloseDelay, Tweens::Fade(close.Require<Label>(), 1, kStepSeconds))
-        .InsertCallback(kCloseDelay, [&close] { close.Require<Button>().interactable = true; });
+        .InsertCallback(kCloseDelay, [&close] { close.Require<Button>().isHeld = false; });
     StartCountdown(std::move(onTimeUp));
 }
 

@@ -108,7 +108,8 @@ void FirstRechargeManager::CloseDetail() {
     if (detail) detail->Close();
 }
 
-// The reward bursts out of its gift while the panel opens; the buttons wait for it.
+// The reward bursts out of its gift while the panel opens. The buttons wait for it, each until it has faded
+// in, and meanwhile keep their look: they are about to act, not refusing to.
 void FirstRechargeManager::BuildOpening() {
     Node& content = detail->GetNode().At("Content");
     Node& info = content.At("Info");
@@ -128,19 +129,24 @@ void FirstRechargeManager::BuildOpening() {
                          .Insert(0.4f, Tweens::MoveX(info, 0, 0.5f).Ease(Ease::OutBack))
                          .Insert(0.4f, Tweens::Fade(info.Require<CanvasGroup>(), 1, 0.4f))
                          .Append(Tweens::Fade(buttons.Require<CanvasGroup>(), 1, 0.3f))
+                         .AppendCallback([this] { HoldButtons(false); })
                          .Append(Tweens::Fade(content.At<Image>("Close"), 1, 0.3f))
                          .InsertCallback(0.9f, [&flames] { flames.SetActive(true); })
                          .OnPlay([this, &flames] {
                              flames.SetActive(false);
-                             SetButtonsInteractable(false);
+                             HoldButtons(true);
+                             HoldClose(true);
                          })
-                         .OnComplete([this] { SetButtonsInteractable(true); });
+                         .OnComplete([this] { HoldClose(false); });
 }
 
-void FirstRechargeManager::SetButtonsInteractable(bool interactable) {
-    Node& content = detail->GetNode().At("Content");
-    for (Button* button : content.At("Btns").GetAllInChildren<Button>()) button->interactable = interactable;
-    content.At<Button>("Close").interactable = interactable;
+void FirstRechargeManager::HoldButtons(bool isHeld) {
+    for (Button* button : detail->GetNode().At("Content/Btns").GetAllInChildren<Button>())
+        button->isHeld = isHeld;
+}
+
+void FirstRechargeManager::HoldClose(bool isHeld) {
+    detail->GetNode().At<Button>("Content/Close").isHeld = isHeld;
 }
 
 }  // namespace Store::FirstRecharge

@@ -41,7 +41,8 @@ private:
     void RefreshState();
     void ReceiveDone();
     void BuildOpening();
-    void SetButtonsInteractable(bool interactable);
+    void HoldButtons(bool isHeld);
+    void HoldClose(bool isHeld);
 
     Engine::Ref<Engine::Node> entrance;
     Engine::Ref<Ui::RedDot> tip;

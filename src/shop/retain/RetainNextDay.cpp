@@ -136,7 +136,7 @@ void RetainNextDay::OpenReward() {
     group.alpha = 1;
     dimmer.color.a = 0;
     tip.color.a = 0;
-    receiveRewardInfo->interactable = false;
+    receiveRewardInfo->isHeld = true;
     isTaking = false;
 
     const Result result = ShownResult();
@@ -153,13 +153,13 @@ void RetainNextDay::OpenReward() {
                        .Append(Tweens::Fade(dimmer, kDimAlpha, kShowTime))
                        .Join(Tweens::Move(content, {0, 0}, kShowTime).Ease(Ease::OutBack))
                        .Append(Tweens::Fade(tip, 1, kShowTime))
-                       .OnComplete([this] { receiveRewardInfo->interactable = true; });
+                       .OnComplete([this] { receiveRewardInfo->isHeld = false; });
 }
 
 void RetainNextDay::ReceiveReward() {
-    if (isTaking || !receiveRewardInfo->interactable) return;
+    if (isTaking || receiveRewardInfo->isHeld) return;
     isTaking = true;
-    receiveRewardInfo->interactable = false;
+    receiveRewardInfo->isHeld = true;
     Node& panel = receiveRewardInfo->GetNode();
     const Result result = ShownResult();
     // The last play day's result follows an older reward.

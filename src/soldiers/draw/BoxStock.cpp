@@ -54,7 +54,10 @@ void BoxStock::Start(const std::function<bool()>& canOpen, const Open& open) {
     };
     sell("BuyBtnOne", 1, costInfo->oneCost);
     sell("BuyBtnTen", kBatch, costInfo->tenCost);
-    fragmentItem->At<Button>("SynthesisBtn").onClick.Add(*this, [this] { SynthesisFragment(); });
+    // Below a hundred the button looks unable, and a press says what is missing.
+    Button& combine = fragmentItem->At<Button>("SynthesisBtn");
+    combine.onClick.Add(*this, [this] { SynthesisFragment(); });
+    combine.onRefused.Add(*this, [this] { SynthesisFragment(); });
     RefreshBoxCount();
     RefreshBoxFragmentCount();
 }
@@ -71,8 +74,10 @@ void BoxStock::AddFragments(int change) {
     RefreshBoxFragmentCount();
 }
 
+int BoxStock::BoxesInFragments() const { return fragments / kFragmentSynthesisNeedCount; }
+
 void BoxStock::SynthesisFragment() {
-    const int made = fragments / kFragmentSynthesisNeedCount;
+    const int made = BoxesInFragments();
     if (made <= 0) return Ui::MenuManager::Instance()->OpenProhibitTip(ProhibitTipType::NotAssetFragment);
     AddFragments(-made * kFragmentSynthesisNeedCount);
     AddBoxes(made, false);
@@ -108,6 +113,7 @@ void BoxStock::RefreshBoxFragmentCount() const {
     fragmentItem->At<Label>("Text").SetText(fmt::format("{}/{}", fragments, kFragmentSynthesisNeedCount));
     fragmentItem->At<Image>("Progress").fillAmount =
         std::min(static_cast<float>(fragments) / kFragmentSynthesisNeedCount, 1.0f);
+    fragmentItem->At<Button>("SynthesisBtn").interactable = BoxesInFragments() > 0;
 }
 
 }  // namespace Store::Draw

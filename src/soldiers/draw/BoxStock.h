@@ -41,6 +41,8 @@ private:
     void RefreshBoxCount() const;
     void RefreshBuyButton(const Engine::Node& button, int count, int price) const;
     void RefreshBoxFragmentCount() const;
+    // The boxes that a combine would make now.
+    int BoxesInFragments() const;
 
     AssetType box;
     std::string boxKey;

@@ -58,10 +58,10 @@ void DrawReveal::Open(int boxIndex, std::vector<Asset::RewardInfo> rewards) {
     drawInfoPage->SetActive(false);
     resultPage->GetNode().SetActive(true);
     resultPage->alpha = 0;
-    resultReceiveBtn->interactable = false;
+    resultReceiveBtn->isHeld = true;
     resultContinueBtn->color = kClearWhite;
     resultSkipBtn->color = kClearWhite;
-    ButtonOf(*resultSkipBtn).interactable = false;
+    ButtonOf(*resultSkipBtn).isHeld = true;
     drawResult->InitUiState();
 
     const std::string effect = "Effect/DrawEffect_" + EnumName(HighestRarity(drawRewardData));
@@ -77,7 +77,7 @@ void DrawReveal::Open(int boxIndex, std::vector<Asset::RewardInfo> rewards) {
 void DrawReveal::SetClickContinueReceiveReward() {
     if (stage != Stage::Shown || continueFade) return;
     continueFade = Tweens::Fade(*resultContinueBtn, 1, kTextFadeTime).RealTime().OnComplete([this] {
-        resultReceiveBtn->interactable = true;
+        resultReceiveBtn->isHeld = false;
     });
 }
 
@@ -87,7 +87,7 @@ void DrawReveal::SkipDrawAnim() {
 
 void DrawReveal::OfferSkip() {
     skipFade = Tweens::Fade(*resultSkipBtn, 1, kTextFadeTime).Delay(kSkipDelay).OnComplete([this] {
-        ButtonOf(*resultSkipBtn).interactable = true;
+        ButtonOf(*resultSkipBtn).isHeld = false;
     });
 }
 
@@ -95,7 +95,7 @@ void DrawReveal::GetCardReward() {
     if (currentOpenIndex >= drawRewardData.size()) return CloseDrawRewardContent();
     stage = Stage::Counting;
     continueFade.Kill();
-    resultReceiveBtn->interactable = false;
+    resultReceiveBtn->isHeld = true;
     resultContinueBtn->color = kClearWhite;
     Audio::Play(Audio::AudioType::UpgradeEffect);
     drawResult->AddCard(drawRewardData[currentOpenIndex++], [this] {
@@ -108,7 +108,7 @@ void DrawReveal::GetCardReward() {
 void DrawReveal::CloseDrawRewardContent() {
     stage = Stage::Closing;
     for (const Tween& pending : {pageFade, skipFade, continueFade}) pending.Kill();
-    resultReceiveBtn->interactable = false;
+    resultReceiveBtn->isHeld = true;
     pageFade =
         Tweens::Fade(*resultPage, 0, kPageFadeTime).RealTime().OnComplete([this] { ShowDrawRewardResult(); });
 }

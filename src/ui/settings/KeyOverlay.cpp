@@ -16,11 +16,12 @@ constexpr float kFadeSeconds = 0.3f;
 
 }  // namespace
 
-KeyOverlay::KeyOverlay(Node& parent, std::vector<Vec2>& positions, Callback onSave)
+KeyOverlay::KeyOverlay(Node& parent, std::vector<Vec2>& positions, Callback onSave, Canvas& dialog)
     : positions(positions),
       root(Instantiate(*Manager::ResourceManager::GetUiItem("VirtualKeyboard"), parent)),
       keys(root->At("VirtualKeyboard")),
-      editor(root->At("Edit")) {
+      editor(root->At("Edit")),
+      dialog(dialog) {
     editor->At<Button>("Save").onClick.Add(*this, std::move(onSave));
     for (int i = 0; i < std::min<int>(std::ssize(positions), keys->ChildCount()); ++i) {
         keys->Child(i).SetLocalPosition(positions[i]);
@@ -42,7 +43,7 @@ void KeyOverlay::Hide() {
 void KeyOverlay::BeginEdit() {
     SetEditing(true);
     root->SetActive(true);
-    fade = FadeTo(1);
+    fade = FadeTo(1).OnComplete([this] { ShowDialog(false); });
 }
 
 void KeyOverlay::EndEdit() {
@@ -50,6 +51,7 @@ void KeyOverlay::EndEdit() {
     positions.clear();
     for (const Node* key : keys->Children()) positions.push_back(key->LocalPosition());
     fade.Kill();
+    ShowDialog(true);
     fade = FadeTo(0).OnComplete([this] { Hide(); });
 }
 
@@ -60,6 +62,11 @@ void KeyOverlay::SetEditing(bool editing) {
     root->Require<Canvas>().layer = editing ? SortingLayer::Popup : SortingLayer::Menu;
     editor->SetActive(editing);
     for (KeyboardController* key : keys->GetAllInChildren<KeyboardController>()) key->IsEdit = editing;
+    if (!editing) ShowDialog(true);
+}
+
+void KeyOverlay::ShowDialog(bool isShown) {
+    if (dialog) dialog->SetEnabled(isShown);
 }
 
 Tween KeyOverlay::FadeTo(float alpha) {

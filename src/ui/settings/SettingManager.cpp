@@ -8,6 +8,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "puzzle/board/ZumbloManager.h"
@@ -108,10 +109,10 @@ void SettingManager::SaveVirtualKeyboard() {
 }
 
 KeyOverlay& SettingManager::Keys() {
-    if (!virtualMode)
-        virtualMode.emplace(GetNode(), settingsData.virtualKeyboardButtonPos,
-                            [this] { SaveVirtualKeyboard(); });
-    return *virtualMode;
+    if (virtualMode) return *virtualMode;
+    Canvas& dialog = detailContent->GetNode().Require<Canvas>();
+    return virtualMode.emplace(
+        GetNode(), settingsData.virtualKeyboardButtonPos, [this] { SaveVirtualKeyboard(); }, dialog);
 }
 
 void SettingManager::OpenLanguageDetail() {

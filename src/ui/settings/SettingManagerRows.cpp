@@ -1,8 +1,10 @@
 // The switches, choices and sliders of the settings dialog.
 #include "core/audio/AudioManager.h"
+#include "core/utils/NumberFormat.h"
 #include "engine/base/Enum.h"
 #include "engine/motion/Tweens.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
@@ -16,7 +18,8 @@ namespace {
 
 constexpr float kKnobTravel = 50;
 constexpr float kKnobSeconds = 0.2f;
-constexpr Color kUnselectedLabel = Color::Hex(0x61656E);
+// Ink: the other choice is there to be taken, and grey would make it look unavailable.
+constexpr Color kUnselectedLabel = Color::Hex(0x2B2140);
 constexpr float kSelectedOutline = 6;
 
 // Makes the children of `row`, one toggle for each value, a choice that starts at `selected`.
@@ -99,10 +102,12 @@ void SettingManager::InitSliderRow(SettingSensitivity kind) {
 void SettingManager::HandleSensitivityInfoValue(SettingSensitivity kind, float value) {
     isModifySensitivity = true;
     settingsData.Value(kind) = value;
-    if (kind == SettingSensitivity::BlockTipTransparency) {
-        blockTip->At<Image>("Tip").color = kWhite.WithAlpha(settingsData.GhostAlpha());
-    }
-    SliderRow(kind).At<Label>("Num").SetText(std::to_string(RoundToInt(value)));
+    Label& number = SliderRow(kind).At<Label>("Num");
+    if (kind != SettingSensitivity::BlockTipTransparency)
+        return number.SetText(std::to_string(RoundToInt(value)));
+    // The landing guide's number is its opacity, which the preview shows as the board will.
+    blockTip->At<CanvasGroup>("Tip").alpha = settingsData.GhostAlpha();
+    number.SetText(Utils::FormatPercent(settingsData.GhostAlpha()));
 }
 
 void SettingManager::UpgradeSensitivityInfoValue(SettingSensitivity kind, float delta) {
