@@ -116,6 +116,12 @@ TEST_F(EnemyLineTest, AFinishedMapRefusesTheBossButton) {
     EXPECT_FALSE(Enemies().CurrentEnemy->IsBoss());
     EXPECT_TRUE(LooksDimmed(Line("battleBossBtn")));
     EXPECT_EQ(Text("MenuManager.AssetAnimParent/ProhibitTip"), "Every boss of this area is beaten!");
+    // Nor does it beckon.
+    Engine::Node& face = At(Line("battleBossBtn/Face"));
+    for (int frame = 0; frame < 30; ++frame) {
+        Wait(1.0 / 60);
+        ASSERT_EQ(face.Scale(), Engine::Vec2(1, 1)) << frame;
+    }
 }
 
 TEST_F(EnemyLineTest, EachSoldierIsHitOnceEveryThreeSeconds) {

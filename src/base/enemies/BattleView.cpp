@@ -80,7 +80,13 @@ void BattleView::RefreshTabBossHealth(const BigDecimal& currentHealth) {
     bossTab->UpdateHealthBar(currentHealth);
 }
 
-void BattleView::SetBossCallable(bool canCall) { battleBossBtn->Require<Button>().interactable = canCall; }
+void BattleView::SetBossCallable(bool canCall) {
+    battleBossBtn->Require<Button>().interactable = canCall;
+    // Only a button that can call the boss beckons.
+    Node& face = *battleBossBtn->Find("Face");
+    face.Require<Animator>().SetEnabled(canCall);
+    if (!canCall) face.SetScale(1);
+}
 
 void BattleView::OnBossRefused(const Object& owner, Callback refuse) {
     battleBossBtn->Require<Button>().onRefused.Add(owner, std::move(refuse));
