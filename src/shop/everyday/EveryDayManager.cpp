@@ -26,7 +26,7 @@ const DailyDiscountDateData& ChooseSet(const std::vector<DailyDiscountDateData>&
     const int count = static_cast<int>(sets.size());
     // An update may have shortened the table since the choice was made.
     const bool isInTable = choice.index >= 0 && choice.index < count;
-    if (!isInTable || !EveryDayManager::IsInOfferDay(choice.time)) {
+    if (!isInTable || EveryDayManager::IsPastOfferDay(choice.time)) {
         choice = {Utils::GetTimeStamp(true), Random::Range(0, count)};
         save(choice);
     }
@@ -79,8 +79,8 @@ TimeSpan EveryDayManager::TimeToEndOfDay(int day) const {
     return sevenDateData.at(day).AddDays(1) - DateTime::UtcNow();
 }
 
-bool EveryDayManager::IsInOfferDay(std::int64_t stamp) {
-    return Utils::IsOneDay(Utils::GetDateTime(stamp), Utils::GetDateTime(Utils::GetTimeStamp(true)));
+bool EveryDayManager::IsPastOfferDay(std::int64_t stamp) {
+    return Utils::IsLaterDay(Utils::GetDateTime(stamp), Utils::GetDateTime(Utils::GetTimeStamp(true)));
 }
 
 const DailyDiscountDateData& EveryDayManager::InitDailyPackSaveData() const {

@@ -52,7 +52,7 @@ void EveryDayPackItemView::InitCountDailyData() {
 
 void EveryDayPackItemView::KeepToOfferDay() {
     if (data->purchaseLimitType == PackPurchaseLimitType::EveryDay &&
-        !EveryDayManager::IsInOfferDay(countDailyData.time))
+        EveryDayManager::IsPastOfferDay(countDailyData.time))
         countDailyData = {Utils::GetTimeStamp(true), 0};
 }
 

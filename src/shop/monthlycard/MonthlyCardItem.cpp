@@ -2,6 +2,7 @@
 
 #include "core/save/Key.h"
 #include "core/save/SavedRecord.h"
+#include "core/utils/TimeUtils.h"
 #include "economy/AssetManager.h"
 #include "economy/RewardItem.h"
 #include "engine/scene/Binder.h"
@@ -33,7 +34,9 @@ void MonthlyCardItem::Init(const MonthlyCardInfo& info) {
     InitReceiveState();
 }
 
-bool MonthlyCardItem::IsClaimable(DateTime lastClaim, DateTime now) { return lastClaim.Date() < now.Date(); }
+bool MonthlyCardItem::IsClaimable(DateTime lastClaim, DateTime now) {
+    return Utils::IsLaterDay(lastClaim, now);
+}
 
 void MonthlyCardItem::InitReceiveState() {
     const DateTime now = DateTime::Now();

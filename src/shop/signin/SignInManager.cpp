@@ -63,7 +63,8 @@ void SignInManager::OnStart() {
 }
 
 bool SignInManager::IsSignedInToday() const {
-    return hasSaved && Utils::IsOneDay(*DateTime::Parse(info.signInTime), DateTime::Now());
+    // A claim dated later than today, by a clock set back since, counts as today's.
+    return hasSaved && !Utils::IsLaterDay(*DateTime::Parse(info.signInTime), DateTime::Now());
 }
 
 void SignInManager::DailyReward() {
@@ -155,7 +156,8 @@ void SignInManager::SignInDone() {
         static_cast<float>((DateTime::Today().AddDays(1) - DateTime::Now()).TotalSeconds());
     signInRefreshTime.Start(
         toMidnight, [this](float left) { countdownText->SetText(Utils::FormatHoursTime(left)); },
-        [this] { SetTodaySignIn(); });
+        // With the clock set back, the date that begins may still be that of the last claim.
+        [this] { IsSignedInToday() ? SignInDone() : SetTodaySignIn(); });
 }
 
 void SignInManager::ShowMoreTip(bool isTip) {
