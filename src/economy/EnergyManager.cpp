@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/save/Key.h"
 #include "core/save/LocalData.h"
 #include "core/save/SavedRecord.h"

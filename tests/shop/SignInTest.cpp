@@ -163,6 +163,16 @@ TEST_F(SignInTest, MidnightOpensTheClaimWhateverTheUniversalDate) {
     EXPECT_FALSE(IsLit("SignInManager.countdown"));
 }
 
+TEST_F(SignInTest, AClaimWithTheClockSetBackInPlayIsForTheDayOnWhichItOpened) {
+    LaunchOnDay(1);
+    OpenFromEntrance();
+    Do("clock -86400");
+    EXPECT_EQ(Claim(1), Gift(1));
+    LaunchOnDay(1, 12);
+    EXPECT_FALSE(LightsMore());
+    EXPECT_THAT(Saved(), HasSubstr(R"("cumulativeNum":1)"));
+}
+
 TEST_F(SignInTest, ADamagedRecordIsKeptAsideAndTheCycleStartsAgain) {
     Do(R"(set text DailySignIn {"signInTime":"yesterday","cumulativeNum":4})");
     LaunchOnDay(1);

@@ -1,5 +1,7 @@
 #include "shop/signin/SignInManager.h"
 
+#include <algorithm>
+
 #include "core/BaseAction.h"
 #include "core/audio/Audio.h"
 #include "core/save/Key.h"
@@ -104,6 +106,7 @@ void SignInManager::Highlight(Node& cell) const {
 }
 
 void SignInManager::SetTodaySignIn() {
+    openedAt = DateTime::Now();
     countdown->SetActive(false);
     signInTipText->SetActive(true);
     signInTip->SetActive(true);
@@ -130,7 +133,7 @@ void SignInManager::ReceiveReward() {
     Audio::Play(Audio::AudioType::SignIn);
     Asset::AssetManager::Instance()->GetRewardList(
         config->dailyRewardList.at(info.cumulativeNum).dailyRewardList, true);
-    info.signInTime = DateTime::Now().ToString();
+    info.signInTime = std::max(openedAt, DateTime::Now()).ToString();
     ++info.cumulativeNum;
     hasSaved = true;
     SaveData();

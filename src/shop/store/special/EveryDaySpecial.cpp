@@ -1,5 +1,7 @@
 #include "shop/store/special/EveryDaySpecial.h"
 
+#include <algorithm>
+
 #include "core/amount/CoinUnit.h"
 #include "core/audio/Audio.h"
 #include "core/save/Key.h"
