@@ -22,11 +22,12 @@ namespace {
 
 constexpr float kResumeDelay = 0.1f;
 
-// The counters, or new ones if they were begun on another date.
+// The counters, or new ones if they were begun on an earlier date. Those of a later date, with the clock set
+// back, still count.
 AdsWatchData OfToday(const std::optional<AdsWatchData>& counters) {
     const DateTime now = DateTime::Now();
     const auto started = counters ? DateTime::Parse(counters->watchTime) : std::nullopt;
-    if (!started || !Utils::IsOneDay(*started, now)) return {.watchTime = now.ToString()};
+    if (!started || Utils::IsLaterDay(*started, now)) return {.watchTime = now.ToString()};
     return {std::max(counters->watchCount, 0), std::max(counters->receiveCount, 0), counters->watchTime};
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/save/Key.h"
 #include "core/save/LocalData.h"
 #include "core/save/SavedRecord.h"
@@ -35,7 +37,9 @@ void EnergyManager::Bind(Binder& bind) {
 
 void EnergyManager::OnCreate() {
     energyData = GameData::LoadRecord<EnergyData>(Key::EnergyData).value_or(EnergyData{});
-    if (!Utils::IsOneDay(energyData.buyTime, DateTime::Now())) energyData.buyNum = 0;
+    // Today's count begins now, so that a buy made after the clock is set back in play still counts today.
+    if (const DateTime now = DateTime::Now(); Utils::IsLaterDay(energyData.buyTime, now))
+        energyData = {.buyNum = 0, .buyTime = now};
     energyData.buyNum = std::clamp(energyData.buyNum, 0, MaxBuyEnergyCount);
     energyNum = std::max(GameData::LoadInt(Key::Energy).value_or(MaxEnergyNum), 0);
 }
@@ -91,9 +95,10 @@ void EnergyManager::AdBuyEnergy() {
     Ads::AdsManager::Instance()->ShowRewardedAd([this] {
         AssetManager::Instance()->GetRewardList(RewardInfo::Of(AssetType::Energy, AdBuyEnergyNum));
         const DateTime now = DateTime::Now();
-        // A buy on another date than the last, after midnight in play say, is that date's first.
-        energyData.buyNum = Utils::IsOneDay(energyData.buyTime, now) ? energyData.buyNum + 1 : 1;
-        energyData.buyTime = now;
+        // A buy on a later date than the last, after midnight in play say, is that date's first. One on an
+        // earlier date, with the clock set back, counts with the later date's buys.
+        energyData.buyNum = Utils::IsLaterDay(energyData.buyTime, now) ? 1 : energyData.buyNum + 1;
+        energyData.buyTime = std::max(energyData.buyTime, now);
         GameData::SaveRecord(Key::EnergyData, energyData);
         ShowBonusesLeft();
         BuyEnergyDone();

@@ -21,6 +21,8 @@ struct DailyCount {
     const char* saved;
     // Driver commands that check the place in play after the claim.
     std::string inPlay;
+    // Driver commands that open the place after a launch and check that it counts one claim today.
+    std::string oneClaimed;
 };
 
 void PrintTo(const DailyCount& count, std::ostream* out) { *out << count.name; }
@@ -31,25 +33,34 @@ const DailyCount kCounts[] = {
     {"FreeCoins", "ShopFreeCoin", kSavedYesterday, 23, kShop, "tap StoreManager.coinContent/#0/BuyBtn",
      R"(^\{"count":1,"openTime":"20260302)",
      "text StoreManager.coinContent/#0/BuyBtn/Cost\nexpect Free 2/3\n"
-     "shown StoreManager.coinContent/#0/Countdown\nexpect true"},
+     "shown StoreManager.coinContent/#0/Countdown\nexpect true",
+     kShop + "\ntext StoreManager.coinContent/#0/BuyBtn/Cost\nexpect Free 2/3"},
     {"FreeDiamonds", "ShopFreeDiamond", kSavedYesterday, 23, kShop,
      "tap StoreManager.diamondContent/#0/Ads/AdBtn", R"(^\{"count":1,"openTime":"20260302)",
-     "text StoreManager.diamondDialogContent/#0/Ads/Count\nexpect Free today: 2/3"},
+     "text StoreManager.diamondDialogContent/#0/Ads/Count\nexpect Free today: 2/3",
+     kShop + "\ntext StoreManager.diamondDialogContent/#0/Ads/Count\nexpect Free today: 2/3"},
     {"DrawPageBox", "AdBoxState", R"({"count":1,"openTime":"2026022823:50:00"})", 23,
      "tap TabCallback[3]\nwait 1\ntap DrawReward.adBoxTab", "tap DrawReward.adBoxContent/BuyBtn",
-     R"(^\{"count":1,"openTime":"20260302)", ""},
+     R"(^\{"count":1,"openTime":"20260302)", "",
+     "tap TabCallback[3]\nwait 1\ntap DrawReward.adBoxTab\nshown DrawReward.adBoxContent/Done\nexpect true"},
     {"EnergyBonus", "EnergyData", R"({"buyNum":4,"buyTime":"2026030123:50:00"})", 23,
      "tap @EnergyManager.OpenBuyEnergyDetail\nwait 1", "tap EnergyManager.adBuyBtn",
-     R"(^\{"buyNum":1,"buyTime":"20260302)", "text EnergyManager.remainingAdCount\nexpect Left today: 4"},
+     R"(^\{"buyNum":1,"buyTime":"20260302)", "text EnergyManager.remainingAdCount\nexpect Left today: 4",
+     "tap @EnergyManager.OpenBuyEnergyDetail\nwait 1\ntext EnergyManager.remainingAdCount\nexpect Left "
+     "today: 4"},
     {"BonusViews", "AdsWatchData", R"({"watchCount":9,"receiveCount":1,"watchTime":"2026030108:00:00"})", 23,
      kShop, "tap StoreManager.coinContent/#0/BuyBtn",
      R"(^\{"watchCount":1,"receiveCount":0,"watchTime":"20260302)",
-     "shown AdsManager.receiveRewardTip\nexpect false"},
+     "shown AdsManager.receiveRewardTip\nexpect false",
+     "wait 1\ntap @MoreController.OpenMoreDetail\nwait 0.3\ntap @AdsManager.OpenAdsRewardDetail\nwait 1\n"
+     "text CumulativeAdsRewards.watchCount\nexpect 1"},
     // The daily packs' day turns at 16:00.
     {"DailyPack", "CountDailyData_DailyBonus",
      fmt::format(R"({{"time":{},"count":1}})", Utils::GetTimeStamp(Engine::DateTime(2026, 3, 1, 15))), 15,
      "tap @EveryDayManager.ShowPackDialog\nwait 1\ntap EveryDayDialogView.tabContent/DailyPack",
      "tap EveryDayDialogView.dailyPackContent/#1/Buttons/AdBtn", R"("count":1\}$)",
+     "text EveryDayDialogView.dailyPackContent/#1/Buttons/Left\nexpect Left today: 1",
+     "wait 1\ntap @EveryDayManager.ShowPackDialog\nwait 1\ntap EveryDayDialogView.tabContent/DailyPack\n"
      "text EveryDayDialogView.dailyPackContent/#1/Buttons/Left\nexpect Left today: 1"},
 };
 
@@ -70,6 +81,21 @@ TEST_P(DailyCountTest, AClaimAfterTheDayTurnsInPlayStartsTheNewDaysCount) {
     Do(place.claim);
     EXPECT_THAT(Get(place.key), testing::ContainsRegex(place.saved));
     Do(place.inPlay);
+}
+
+TEST_P(DailyCountTest, AClaimWithTheClockSetBackADayCountsWithTheLaterDaysClaims) {
+    const DailyCount& place = GetParam();
+    Do(fmt::format("set text {} {}", place.key, place.yesterday));
+    LaunchOnDay(2, place.hour, 59);
+    Do(place.open);
+    Do("clock -86400");
+    Do(place.claim);
+    // The clock put right, and then set back again while the game is closed.
+    for (const double secondsAway : {86400, -86400}) {
+        SCOPED_TRACE(secondsAway);
+        Relaunch(secondsAway);
+        Do(place.oneClaimed);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, DailyCountTest, testing::ValuesIn(kCounts), testing::PrintToStringParamName());

@@ -60,6 +60,12 @@ TEST_F(EveryDaySpecialTest, SixDistinctOffersAndOnlyTheFirstRefreshOfTheDayIsFre
     OpenShop();
     EXPECT_EQ(Text(kRefreshCost), "0");
     EXPECT_EQ(Shown(), kept) << "a new day found at start-up keeps the offers";
+    Tap(kRefresh);
+    LaunchOnDay(1, 23, 59);
+    OpenShop();
+    EXPECT_EQ(Text(kRefreshCost), "10") << "the clock set back a day frees no refresh";
+    Wait(60);
+    EXPECT_EQ(Text(kRefreshCost), "10") << "nor does the midnight that brings 2 March round again";
 }
 
 TEST_F(EveryDaySpecialTest, ABoughtSlotIsPaidOnceAndStaysBoughtUntilTheNextDrawing) {

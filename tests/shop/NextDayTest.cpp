@@ -144,9 +144,9 @@ TEST_F(NextDayTest, AnEarnedRewardWaitsPastLaterDatesUntilTakenAndTheNewerResult
     LaunchOnDay(3, 16);
     EXPECT_FALSE(IsLit(kTip)) << "each gift is paid once";
     LaunchOnDay(2);
-    Open();
-    EXPECT_EQ(Text("RetainNextDay.receiveRewardText"), kUndone) << "the clock set back to an earlier date";
-    EXPECT_EQ(Take(), 0);
+    EXPECT_FALSE(IsLit(kTip)) << "the clock set back to an earlier date begins no play day";
+    EXPECT_THAT(Saved().today, testing::StartsWith("20260303"));
+    EXPECT_EQ(Saved().index, 2);
 }
 
 TEST_F(NextDayTest, APlayDayRunsOnPastMidnightAndSkippedDatesDoNotCount) {

@@ -233,6 +233,12 @@ TEST_F(PremiumTest, EachMonthlyCardPaysOnceALocalDayWhateverTheClockDoes) {
         }
         EXPECT_EQ(CardStates(), launch.states) << launch.why;
     }
+    Do("clock -86400");
+    ClaimDiamonds(kCards + "#0/Daily/ReceiveBtn");
+    LaunchOnDay(3, 12);
+    OpenCards();
+    EXPECT_EQ(CardStates(), "-C")
+        << "a claim with the clock set back in play is for the day on which it opened";
 }
 
 }  // namespace

@@ -116,6 +116,14 @@ TEST_F(SignInTest, SevenClaimsOverTenDatesEachPayOnce) {
     EXPECT_EQ(Claim(3), Gift(3)) << "the claim that opens at midnight is granted";
     EXPECT_THAT(Saved(), HasSubstr(R"("cumulativeNum":3)"));
 
+    // The clock set back a day: the claim of 3 March holds at launch and past the midnight that brings 3
+    // March round again.
+    LaunchOnDay(2, 23, 59, 50);
+    EXPECT_FALSE(LightsMore());
+    Wait(20);
+    EXPECT_FALSE(LightsMore());
+    EXPECT_THAT(Text("SignInManager.countdownText"), StartsWith("23:59:"));
+
     // Skipped dates change nothing in the cycle.
     for (int date = 6; date <= 9; ++date) {
         LaunchOnDay(date);
@@ -153,6 +161,16 @@ TEST_F(SignInTest, MidnightOpensTheClaimWhateverTheUniversalDate) {
     Wait(3);
     EXPECT_TRUE(LightsMore());
     EXPECT_FALSE(IsLit("SignInManager.countdown"));
+}
+
+TEST_F(SignInTest, AClaimWithTheClockSetBackInPlayIsForTheDayOnWhichItOpened) {
+    LaunchOnDay(1);
+    OpenFromEntrance();
+    Do("clock -86400");
+    EXPECT_EQ(Claim(1), Gift(1));
+    LaunchOnDay(1, 12);
+    EXPECT_FALSE(LightsMore());
+    EXPECT_THAT(Saved(), HasSubstr(R"("cumulativeNum":1)"));
 }
 
 TEST_F(SignInTest, ADamagedRecordIsKeptAsideAndTheCycleStartsAgain) {

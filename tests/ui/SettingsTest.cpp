@@ -153,10 +153,9 @@ TEST_F(SettingsTest, DialoguesStopTimeTakeTwoTouchesALineAndWaitTheirTurn) {
     EXPECT_EQ(Scale(), 1);
 }
 
-// The tutorial's run, on a new save.
-class TutorialTest : public BattleTest {
+// A run with its story dialogues.
+class StoryTest : public BattleTest {
 protected:
-    TutorialTest() { Do("unset CompletedGuide"); }
     static bool IsTelling() { return Dialogue::DialogueManager::Instance()->IsShowing(); }
     // Waits for the next dialogue and taps it through to its closing.
     void ReadDialogue() {
@@ -173,6 +172,24 @@ protected:
         Wait(3);
         return Scale() == 0 && Do("board") == board;
     }
+};
+
+TEST_F(StoryTest, TheEndOfAMapLeavesTheVictoryThatOpenedUnderItPaused) {
+    StartRun(GameData::MapItem::Map1, 9);
+    GameData::LocalData::DeleteGlobalKey("PlotMap1_End");
+    Level().StopSpawn();
+    Game().GameOver(true);
+    ASSERT_TRUE(IsTelling());
+    Wait(1.5);
+    ASSERT_TRUE(Shown("SettlementManager.victoryDetail"));
+    ReadDialogue();
+    EXPECT_TRUE(IsStill());
+}
+
+// The tutorial's run, on a new save.
+class TutorialTest : public StoryTest {
+protected:
+    TutorialTest() { Do("unset CompletedGuide"); }
 };
 
 TEST_F(TutorialTest, ItsDialoguesLeaveTheDialogsUnderThemPausedAndARunningGameRunning) {

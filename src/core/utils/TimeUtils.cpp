@@ -52,6 +52,8 @@ bool IsTimeStamp(std::string_view seconds) { return ReadStamp(seconds).has_value
 
 bool IsOneDay(DateTime t1, DateTime t2) { return t1.Date() == t2.Date(); }
 
+bool IsLaterDay(DateTime then, DateTime now) { return now.Date() > then.Date(); }
+
 std::string FormatMinutesTime(float totalSeconds) {
     const std::int64_t seconds = std::llrint(std::max(0.0f, totalSeconds));
     if (seconds >= kSecondsPerHour) return FormatTotalHoursTime({.milliseconds = seconds * 1000});

@@ -3,7 +3,6 @@
 #include "core/audio/Audio.h"
 #include "core/save/LocalData.h"
 #include "engine/motion/Tweens.h"
-#include "engine/platform/Time.h"
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -110,7 +109,7 @@ void GameManager::SetZumbloLevel(int level, float exp) {
     expProgress->fillAmount = Clamp01(exp / NeededExp());
 }
 
-void GameManager::IsPauseGame(bool isPause) { Time::SetScale(isPause ? 0 : 1); }
+void GameManager::IsPauseGame(bool isPause) { Dialogue::DialogueManager::SetTimeScale(isPause ? 0 : 1); }
 
 void GameManager::OpenPauseDetail() {
     // A run that has just been won must not be left before it has paid.

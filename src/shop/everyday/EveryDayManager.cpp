@@ -26,10 +26,7 @@ const DailyDiscountDateData& ChooseSet(const std::vector<DailyDiscountDateData>&
     const int count = static_cast<int>(sets.size());
     // An update may have shortened the table since the choice was made.
     const bool isInTable = choice.index >= 0 && choice.index < count;
-    // Only a later day brings a new set: a clock set back keeps the set, and so the packs, already on show.
-    const bool isDue =
-        Utils::GetDateTime(Utils::GetTimeStamp(true)).Date() > Utils::GetDateTime(choice.time).Date();
-    if (!isInTable || isDue) {
+    if (!isInTable || EveryDayManager::IsPastOfferDay(choice.time)) {
         choice = {Utils::GetTimeStamp(true), Random::Range(0, count)};
         save(choice);
     }
@@ -80,6 +77,10 @@ void EveryDayManager::InitDailyRechargeTimeData() {
 
 TimeSpan EveryDayManager::TimeToEndOfDay(int day) const {
     return sevenDateData.at(day).AddDays(1) - DateTime::UtcNow();
+}
+
+bool EveryDayManager::IsPastOfferDay(std::int64_t stamp) {
+    return Utils::IsLaterDay(Utils::GetDateTime(stamp), Utils::GetDateTime(Utils::GetTimeStamp(true)));
 }
 
 const DailyDiscountDateData& EveryDayManager::InitDailyPackSaveData() const {

@@ -30,6 +30,9 @@ public:
 
     // Until the universal clock shows the end of that day of the table; negative once it has.
     Engine::TimeSpan TimeToEndOfDay(int day) const;
+    // Whether a local time stamp lies in a day of the packs before the current one. One in a later day, with
+    // the clock set back, does not.
+    static bool IsPastOfferDay(std::int64_t stamp);
     // Today's set, drawn and saved if it is due.
     const DailyDiscountDateData& InitDailyPackSaveData() const;
     const DailyDiscountDateData& InitDailyDiscountSaveData() const;

@@ -1,7 +1,10 @@
 #include "shop/monthlycard/MonthlyCardItem.h"
 
+#include <algorithm>
+
 #include "core/save/Key.h"
 #include "core/save/SavedRecord.h"
+#include "core/utils/TimeUtils.h"
 #include "economy/AssetManager.h"
 #include "economy/RewardItem.h"
 #include "engine/scene/Binder.h"
@@ -33,10 +36,12 @@ void MonthlyCardItem::Init(const MonthlyCardInfo& info) {
     InitReceiveState();
 }
 
-bool MonthlyCardItem::IsClaimable(DateTime lastClaim, DateTime now) { return lastClaim.Date() < now.Date(); }
+bool MonthlyCardItem::IsClaimable(DateTime lastClaim, DateTime now) {
+    return Utils::IsLaterDay(lastClaim, now);
+}
 
 void MonthlyCardItem::InitReceiveState() {
-    const DateTime now = DateTime::Now();
+    const DateTime now = openedAt = DateTime::Now();
     const DateTime lastClaim = GameData::LoadDate(ClaimKey(*data)).value_or(now.AddDays(-1));
     const bool isClaimable = IsClaimable(lastClaim, now);
     receiveBtn->GetNode().SetActive(isClaimable);
@@ -46,7 +51,7 @@ void MonthlyCardItem::InitReceiveState() {
 void MonthlyCardItem::ReceiveVipReward() {
     // The button is gone once claimed, but a second tap may come in the same frame.
     if (!receiveBtn->GetNode().IsActive()) return;
-    GameData::SaveDate(ClaimKey(*data), DateTime::Now());
+    GameData::SaveDate(ClaimKey(*data), std::max(openedAt, DateTime::Now()));
     receiveBtn->GetNode().SetActive(false);
     received->SetActive(true);
     Asset::AssetManager::Instance()->GetRewardList(data->dailyRewards, true);

@@ -32,6 +32,9 @@ private:
     Engine::Ref<Engine::Node> dailyRewardParent;
 
     const MonthlyCardInfo* data = nullptr;
+    // When the claim was found open. A claim made after the clock is set back in play is dated no earlier, so
+    // that the day on which it opened doesn't pay again.
+    Engine::DateTime openedAt;
 };
 
 }  // namespace Store::MonthlyCard

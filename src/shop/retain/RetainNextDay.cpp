@@ -56,7 +56,7 @@ void RetainNextDay::LoadData() {
     if (!saved) {
         // Nothing is saved until there is play time to keep.
         data.today = now.ToString();
-    } else if (!Utils::IsOneDay(*DateTime::Parse(saved->today), now)) {
+    } else if (Utils::IsLaterDay(*DateTime::Parse(saved->today), now)) {
         // A reward that was earned and not yet taken waits for the player through any number of launches and
         // dates.
         std::vector<int> owed = saved->owed;

@@ -1,5 +1,7 @@
 #include "shop/signin/SignInManager.h"
 
+#include <algorithm>
+
 #include "core/BaseAction.h"
 #include "core/audio/Audio.h"
 #include "core/save/Key.h"
@@ -63,7 +65,8 @@ void SignInManager::OnStart() {
 }
 
 bool SignInManager::IsSignedInToday() const {
-    return hasSaved && Utils::IsOneDay(*DateTime::Parse(info.signInTime), DateTime::Now());
+    // A claim dated later than today, by a clock set back since, counts as today's.
+    return hasSaved && !Utils::IsLaterDay(*DateTime::Parse(info.signInTime), DateTime::Now());
 }
 
 void SignInManager::DailyReward() {
@@ -103,6 +106,7 @@ void SignInManager::Highlight(Node& cell) const {
 }
 
 void SignInManager::SetTodaySignIn() {
+    openedAt = DateTime::Now();
     countdown->SetActive(false);
     signInTipText->SetActive(true);
     signInTip->SetActive(true);
@@ -129,7 +133,7 @@ void SignInManager::ReceiveReward() {
     Audio::Play(Audio::AudioType::SignIn);
     Asset::AssetManager::Instance()->GetRewardList(
         config->dailyRewardList.at(info.cumulativeNum).dailyRewardList, true);
-    info.signInTime = DateTime::Now().ToString();
+    info.signInTime = std::max(openedAt, DateTime::Now()).ToString();
     ++info.cumulativeNum;
     hasSaved = true;
     SaveData();
@@ -155,7 +159,8 @@ void SignInManager::SignInDone() {
         static_cast<float>((DateTime::Today().AddDays(1) - DateTime::Now()).TotalSeconds());
     signInRefreshTime.Start(
         toMidnight, [this](float left) { countdownText->SetText(Utils::FormatHoursTime(left)); },
-        [this] { SetTodaySignIn(); });
+        // With the clock set back, the date that begins may still be that of the last claim.
+        [this] { IsSignedInToday() ? SignInDone() : SetTodaySignIn(); });
 }
 
 void SignInManager::ShowMoreTip(bool isTip) {

@@ -7,7 +7,7 @@ namespace Store {
 
 void TakeCount::Renew(DayOf dayOf) {
     const std::int64_t now = Utils::GetTimeStamp(true);
-    if (dayOf(now).Date() > dayOf(time).Date()) *this = {now, 0};
+    if (Utils::IsLaterDay(dayOf(time), dayOf(now))) *this = {now, 0};
 }
 
 void TakeCount::Take(DayOf dayOf) {

@@ -2,8 +2,6 @@
 
 #include "core/audio/Audio.h"
 #include "core/save/Key.h"
-#include "core/save/SavedRecord.h"
-#include "core/utils/TimeUtils.h"
 #include "economy/AdsManager.h"
 #include "economy/AssetManager.h"
 #include "engine/base/Enum.h"
@@ -132,10 +130,9 @@ void DrawReward::InitTab(Toggle& tab, AssetType box) {
 }
 
 void DrawReward::InitAdBox() {
-    const DateTime now = DateTime::Now();
-    const auto state =
-        GameData::LoadRecord<FreeRewardState>(Key::AdBoxState).value_or(FreeRewardState{0, now.AddDays(-1)});
-    ShowAdBox(!Utils::IsOneDay(now, state.openTime));
+    // One a day.
+    const FreeRewardState state = FreeRewardState::LoadToday(Key::AdBoxState);
+    ShowAdBox(state.count == 0);
     adBoxContent->At<Button>("BuyBtn").onClick.Add(*this, [this, state] {
         if (reveal.IsDrawing()) return;
         Audio::Play(Audio::AudioType::Click);

@@ -56,6 +56,15 @@ void DialogueManager::OnCreate() {
         .RealTime();
 }
 
+void DialogueManager::SetTimeScale(float scale) {
+    const auto manager = Instance();
+    if (manager && manager->IsShowing()) {
+        manager->foundScale = scale;
+    } else {
+        Time::SetScale(scale);
+    }
+}
+
 void DialogueManager::ShowDialoguePanel(std::string_view id, Callback callback) {
     const DialogueInfo* dialogue = dialogueData->FindDialogueInfo(id);
     if (!dialogue || dialogue->dialogueDescribe.empty()) return;

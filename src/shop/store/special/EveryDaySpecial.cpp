@@ -1,5 +1,7 @@
 #include "shop/store/special/EveryDaySpecial.h"
 
+#include <algorithm>
+
 #include "core/amount/CoinUnit.h"
 #include "core/audio/Audio.h"
 #include "core/save/Key.h"
@@ -57,7 +59,11 @@ void EveryDaySpecial::OnCreate() {
         [](const EveryDaySpecialState& saved) { return std::ssize(saved.currentSpecials) == kSlots; });
     if (saved) {
         state = *saved;
-        if (!Utils::IsOneDay(state.refreshTime, DateTime::Now())) state.count = 0;
+        // Today's count begins now, so that a refresh after the clock is set back in play still counts today.
+        if (const DateTime now = DateTime::Now(); Utils::IsLaterDay(state.refreshTime, now)) {
+            state.count = 0;
+            state.refreshTime = now;
+        }
         return;
     }
     state = {.count = 0, .refreshTime = DateTime::Now().AddDays(-1)};
@@ -75,7 +81,8 @@ void EveryDaySpecial::StartMidnightCountdown() {
     refreshCountdown.Start(
         SecondsToMidnight(), [this](float left) { countdownText->SetText(Utils::FormatHoursTime(left)); },
         [this] {
-            state.count = 0;
+            // With the clock set back, the date that begins may still be that of the last refresh.
+            if (Utils::IsLaterDay(state.refreshTime, DateTime::Now())) state.count = 0;
             ShowRefreshCost();
             RefreshEveryDaySpecialCommodityInfo();
             RefreshEveryDaySpecialCommodityItem();
@@ -99,7 +106,7 @@ void EveryDaySpecial::Refresh() {
         return;
     }
     state.count = 1;
-    state.refreshTime = DateTime::Now();
+    state.refreshTime = std::max(state.refreshTime, DateTime::Now());
     ShowRefreshCost();
     redraw();
 }
