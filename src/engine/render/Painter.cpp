@@ -60,7 +60,9 @@ Painter Painter::ClippedTo(const Rect& area) const {
 void Painter::Quad(Texture* texture, const Rect& area, const Rect& uv, Color color, Blend blend) {
     const Rect bounds = toScreen.Bounds(area);
     const Rect& clip = state.clip;
-    if (color.a <= 0 || !bounds.Overlaps(clip)) return;
+    if (color.a <= 0) return;
+    if (record) record->push_back({bounds, clip, color * state.tint, blend});
+    if (!bounds.Overlaps(clip)) return;
 
     const auto bytes = Premultiplied(color * state.tint, blend);
     const Vertex corners[] = {{toScreen.Point(area.min), bytes, uv.min},

@@ -77,6 +77,22 @@ Vec2 Label::PreferredSize(float width) const {
 }
 
 void Label::Paint(Painter& painter) {
+    for (const Quad& quad : Quads()) {
+        if (!IsRevealed(quad)) continue;
+        const std::optional<Color> own = quad.isOutline ? outlineColor : quad.color;
+        painter.Quad(quad.texture, quad.area, quad.uv, own ? own->WithAlpha(own->a * color.a) : color);
+    }
+}
+
+std::vector<Rect> Label::Ink() const {
+    std::vector<Rect> ink;
+    for (const Quad& quad : Quads()) {
+        if (quad.isOutline == (outline > 0) && IsRevealed(quad)) ink.push_back(quad.area);
+    }
+    return ink;
+}
+
+const std::vector<Label::Quad>& Label::Quads() const {
     const TextLayout& layout = Layout();
     if (cache.quads.empty() || cache.quadsOutline != outline) {
         cache.quads.clear();
@@ -85,15 +101,14 @@ void Label::Paint(Painter& painter) {
         if (outline > 0) AddQuads(layout, outline * layout.fontSize / fontSize);
         AddQuads(layout, 0);
     }
-    const float seenCharacters = revealed * static_cast<float>(cache.text.characters.size());
-    for (const Quad& quad : cache.quads) {
-        if (static_cast<float>(quad.character) >= seenCharacters) continue;
-        const std::optional<Color> own = quad.isOutline ? outlineColor : quad.color;
-        painter.Quad(quad.texture, quad.area, quad.uv, own ? own->WithAlpha(own->a * color.a) : color);
-    }
+    return cache.quads;
 }
 
-void Label::AddQuads(const TextLayout& layout, float grownBy) {
+bool Label::IsRevealed(const Quad& quad) const {
+    return static_cast<float>(quad.character) < revealed * static_cast<float>(cache.text.characters.size());
+}
+
+void Label::AddQuads(const TextLayout& layout, float grownBy) const {
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
         const auto& picture = Service<GlyphAtlas>().Get(*glyph.font, glyph.index, glyph.fontSize, grownBy);
         if (!picture.texture) continue;

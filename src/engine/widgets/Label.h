@@ -37,6 +37,8 @@ public:
     // Where a caret stands, in the node's space: after the last character, halfway up the line.
     Vec2 EndOfText() const { return Layout().end; }
     const TextLayout& Layout() const;
+    // A box for each letter as it is drawn, with its outline, in the node's space; only those revealed.
+    std::vector<Rect> Ink() const;
     // What a player would find wrong with it, a phrase each.
     std::vector<std::string> Problems() const;
 
@@ -78,7 +80,9 @@ private:
     void Show(std::string_view newText, std::string_view newTerm, bool isNewPlain);
     const RichText& Resolved() const;
     TextFormat Format(const Rect& box) const;
-    void AddQuads(const TextLayout& layout, float grownBy);
+    const std::vector<Quad>& Quads() const;
+    void AddQuads(const TextLayout& layout, float grownBy) const;
+    bool IsRevealed(const Quad& quad) const;
 
     std::string text;
     Term term;
