@@ -1,6 +1,7 @@
 #include "engine/widgets/Label.h"
 
 #include "engine/base/Service.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Painter.h"
 #include "engine/render/View.h"
 #include "engine/scene/Binder.h"
@@ -127,9 +128,12 @@ std::vector<std::string> Label::Problems() const {
                                        layout.size.y, box.x, box.y));
     }
     const Affine toScreen = View::StateOf(GetNode()).toScreen * GetNode().Transform();
-    const int seenSize = RoundToInt(layout.fontSize * toScreen.yAxis.Length());
-    if (layout.fontSize < fontSize && seenSize < kLegibleFontSize && !layout.glyphs.empty())
-        problems.push_back(fmt::format("shrunk below legibility, to {}", seenSize));
+    const float seenSize = layout.fontSize * toScreen.yAxis.Length();
+    if (layout.fontSize < fontSize && RoundToInt(seenSize) < kLegibleFontSize && !layout.glyphs.empty())
+        problems.push_back(fmt::format("shrunk below legibility, to {}", RoundToInt(seenSize)));
+    const float pixels = seenSize * Screen::PixelsPerUnit();
+    if (pixels < Screen::kLegiblePixels && !layout.glyphs.empty())
+        problems.push_back(fmt::format("too small to read in this window, at {:.1f} pixels", pixels));
     if (!term.name.empty() && !Translations::IsTranslated(term.name))
         problems.push_back(fmt::format("missing term \"{}\"", term.name));
     for (const char32_t character : layout.missingCharacters)
