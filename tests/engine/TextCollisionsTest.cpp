@@ -43,6 +43,15 @@ TEST_F(TextCollisionsTest, FindsInkThatMeetsOnlyWhereItIsSeen) {
          left + R"(<Node name="Dialog" size="800"><Canvas order="1"/><Image sprite="ui/white"/>
                                           <Node name="C" size="300 100"><Label text="Gems"/></Node></Node>)",
          {}},
+        {"the lines of a tilted stamp",
+         R"(<Node rotation="25"><Node name="A" pos="0 30" size="300 50"><Label text="Gold"/></Node>
+                                             <Node name="B" pos="0 -30" size="300 50"><Label text="Gems"/></Node></Node>)",
+         {}},
+        {"a dimmer over the screen",
+         left +
+             R"(<Node name="Dim" anchor="stretch"><Image sprite="ui/white" mode="Stretch" color="#000000B0"/>
+                                                 <Node name="C" size="300 100"><Label text="Gems"/></Node></Node>)",
+         {}},
         {"a text that its mask cuts", R"(<Node size="100"><Mask/>)" + left + icon + "</Node>", {}},
         {"a list under its frame",
          R"(<Node size="600 100"><ScrollView/><Node name="Viewport" anchor="stretch"><Mask/>

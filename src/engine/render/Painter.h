@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/Visual.h"
@@ -12,10 +13,10 @@ struct Sprite;
 
 enum class Blend { Normal, Additive };
 
-// A quad as a painter was asked for it, in screen points: its bounds before the clip cut them, the clip, and
+// A quad as a painter was asked for it, in screen points: its corners before the clip cut it, the clip, and
 // its colour with the tint.
 struct PaintedQuad {
-    Rect area;
+    std::array<Vec2, 4> corners;
     Rect clip;
     Color color;
     Blend blend;

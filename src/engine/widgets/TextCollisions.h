@@ -18,8 +18,9 @@ struct TextCollision {
 //
 // A text takes up the boxes of its letters as drawn, outlines and all; its rectangle doesn't count, so that
 // neighbours whose rectangles merely touch don't collide. Boxes meet where they come within a tenth of an em
-// of each other and reach into each other by more than a point. A letter that a picture of a canvas in front
-// meets, such as a dialog's dimmer or panel or a tip, is hidden, and collides with nothing. Of what is seen:
+// of each other and reach into each other by more than a point. A letter is hidden where a picture of a
+// canvas in front meets it, such as a dialog's panel or a tip, or a picture drawn later over the whole
+// screen, such as a dimmer; what is hidden collides with nothing. Of what is seen:
 // - a picture that is drawn later in the same canvas collides with a text whose letters it meets;
 // - two texts collide where their letters meet, or stand side by side closer than half an em, where they
 //   would read as one;
