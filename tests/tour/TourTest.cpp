@@ -8,6 +8,7 @@
 #include "app/Installation.h"
 #include "drive/Driver.h"
 #include "engine/base/Parse.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/View.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Translations.h"
@@ -63,11 +64,12 @@ struct Setting {
 };
 
 // Every language on the usual phone; the longest, the shortest and a right-to-left one also on a tall
-// phone and on a tablet.
+// phone, on a tablet, and in the smallest window that the game allows.
 std::vector<Setting> Settings() {
     std::vector<Setting> settings;
     for (const Tongue& tongue : kTongues) settings.push_back({tongue, {1080, 1920}});
-    for (const Engine::Vec2 size : {Engine::Vec2{1080, 2520}, Engine::Vec2{1536, 2048}}) {
+    for (const Engine::Vec2 size :
+         {Engine::Vec2{1080, 2520}, Engine::Vec2{1536, 2048}, Engine::Screen::kSmallestWindow}) {
         for (const Tongue& tongue : {kEnglish, kGerman, kArabic}) settings.push_back({tongue, size});
     }
     return settings;

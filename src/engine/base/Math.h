@@ -68,6 +68,11 @@ struct Rect {
         return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
                 {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
     }
+    // The smallest rectangle around both.
+    constexpr Rect Union(const Rect& other) const {
+        return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+                {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -7,6 +7,11 @@
 namespace Engine::Screen {
 
 inline constexpr Vec2 kDesignSize{1080, 1920};
+// The smallest letters that can still be read, in window pixels.
+inline constexpr float kLegiblePixels = 12;
+// The least size of the window: there the smallest texts, of 24 points, come out at the least size that can
+// be read.
+inline constexpr Vec2 kSmallestWindow = kDesignSize / 2;
 
 // In canvas units: the design size, stretched on one axis as far as 3:4 or 9:21.
 Vec2 Size();

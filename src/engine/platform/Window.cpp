@@ -16,14 +16,25 @@ namespace Engine {
 namespace {
 
 constexpr float kShareOfDisplay = 0.9f;
-constexpr Vec2 kSmallestSize = Screen::kDesignSize / 4;
 
-Vec2 FittingSize() {
+Vec2 DisplaySize() {
     SDL_Rect display{0, 0, 1280, 720};
     SDL_GetDisplayUsableBounds(0, &display);
-    const Vec2 room =
-        Vec2{static_cast<float>(display.w), static_cast<float>(display.h)} / Screen::kDesignSize;
-    return Screen::kDesignSize * std::min({room.x * kShareOfDisplay, room.y * kShareOfDisplay, 1.0f});
+    return {static_cast<float>(display.w), static_cast<float>(display.h)};
+}
+
+// Unless the display is smaller, as it seldom is.
+Vec2 SmallestSize() {
+    const Vec2 display = DisplaySize();
+    return {std::min(Screen::kSmallestWindow.x, display.x), std::min(Screen::kSmallestWindow.y, display.y)};
+}
+
+Vec2 FittingSize() {
+    const Vec2 room = DisplaySize() / Screen::kDesignSize;
+    const float scale = std::min({room.x * kShareOfDisplay, room.y * kShareOfDisplay, 1.0f});
+    const Vec2 smallest = SmallestSize();
+    return {std::max(Screen::kDesignSize.x * scale, smallest.x),
+            std::max(Screen::kDesignSize.y * scale, smallest.y)};
 }
 
 void ApplySettings(const AppSettings& settings) {
@@ -71,7 +82,8 @@ Window::Window(const std::string& title, bool isOffscreen) : video(isOffscreen) 
                                   RoundToInt(size.x), RoundToInt(size.y),
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) throw std::runtime_error(std::string("can't open a window: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(window.get(), RoundToInt(kSmallestSize.x), RoundToInt(kSmallestSize.y));
+    const Vec2 smallest = SmallestSize();
+    SDL_SetWindowMinimumSize(window.get(), RoundToInt(smallest.x), RoundToInt(smallest.y));
     renderer = std::make_unique<Renderer>(*window);
 }
 

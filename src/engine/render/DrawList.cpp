@@ -9,11 +9,6 @@ namespace {
 // How many batches back a run may move. More would rarely join anything, and each costs a test per run.
 constexpr int kLookBack = 16;
 
-Rect Union(const Rect& a, const Rect& b) {
-    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
-}
-
 // Edges that only touch count too, so that rounding can never let two runs share a pixel unseen.
 bool Touches(const Rect& a, const Rect& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
@@ -41,7 +36,7 @@ void DrawList::Build() {
             batch = static_cast<int>(pending.size());
             pending.push_back({run.batch.texture, run.bounds, 0});
         } else {
-            pending[batch].bounds = Union(pending[batch].bounds, run.bounds);
+            pending[batch].bounds = pending[batch].bounds.Union(run.bounds);
         }
         pending[batch].indexCount += run.batch.indexCount;
         batchOfRun.push_back(batch);
@@ -81,7 +76,7 @@ void DrawList::Add(const SortKey& sort, Texture* texture, std::span<const Vertex
     Run& run = runs.back();
     const int first = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), corners.begin(), corners.end());
-    for (const Vertex& corner : corners) run.bounds = Union(run.bounds, {corner.position, corner.position});
+    for (const Vertex& corner : corners) run.bounds = run.bounds.Union({corner.position, corner.position});
     for (int corner = 2; corner < std::ssize(corners); ++corner) {
         unsortedIndices.insert(unsortedIndices.end(), {first, first + corner - 1, first + corner});
         run.batch.indexCount += 3;

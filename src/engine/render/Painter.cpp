@@ -60,13 +60,17 @@ Painter Painter::ClippedTo(const Rect& area) const {
 void Painter::Quad(Texture* texture, const Rect& area, const Rect& uv, Color color, Blend blend) {
     const Rect bounds = toScreen.Bounds(area);
     const Rect& clip = state.clip;
-    if (color.a <= 0 || !bounds.Overlaps(clip)) return;
+    if (color.a <= 0) return;
+    const std::array<Vec2, 4> points{toScreen.Point(area.min), toScreen.Point({area.max.x, area.min.y}),
+                                     toScreen.Point(area.max), toScreen.Point({area.min.x, area.max.y})};
+    if (record) record->push_back({points, clip, color * state.tint, blend});
+    if (!bounds.Overlaps(clip)) return;
 
     const auto bytes = Premultiplied(color * state.tint, blend);
-    const Vertex corners[] = {{toScreen.Point(area.min), bytes, uv.min},
-                              {toScreen.Point({area.max.x, area.min.y}), bytes, {uv.max.x, uv.min.y}},
-                              {toScreen.Point(area.max), bytes, uv.max},
-                              {toScreen.Point({area.min.x, area.max.y}), bytes, {uv.min.x, uv.max.y}}};
+    const Vertex corners[] = {{points[0], bytes, uv.min},
+                              {points[1], bytes, {uv.max.x, uv.min.y}},
+                              {points[2], bytes, uv.max},
+                              {points[3], bytes, {uv.min.x, uv.max.y}}};
     if (clip.Contains(bounds)) return list->Add(state.sort, texture, corners);
 
     // Cut here rather than by the graphics card, so that a mask doesn't break a batch.

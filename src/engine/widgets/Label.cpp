@@ -1,6 +1,7 @@
 #include "engine/widgets/Label.h"
 
 #include "engine/base/Service.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Painter.h"
 #include "engine/render/View.h"
 #include "engine/scene/Binder.h"
@@ -76,6 +77,22 @@ Vec2 Label::PreferredSize(float width) const {
     return cache.preferred->size;
 }
 
+void Label::Paint(Painter& painter) {
+    for (const Quad& quad : Quads()) {
+        if (!IsRevealed(quad)) continue;
+        const std::optional<Color> own = quad.isOutline ? outlineColor : quad.color;
+        painter.Quad(quad.texture, quad.area, quad.uv, own ? own->WithAlpha(own->a * color.a) : color);
+    }
+}
+
+std::vector<Rect> Label::Ink() const {
+    std::vector<Rect> ink;
+    for (const Quad& quad : Quads()) {
+        if (quad.isOutline == (outline > 0) && IsRevealed(quad)) ink.push_back(quad.area);
+    }
+    return ink;
+}
+
 const std::vector<Label::Quad>& Label::Quads() const {
     const TextLayout& layout = Layout();
     if (cache.quads.empty() || cache.quadsOutline != outline) {
@@ -99,13 +116,8 @@ Rect Label::InkRect() const {
     return ink;
 }
 
-void Label::Paint(Painter& painter) {
-    const float seenCharacters = revealed * static_cast<float>(Resolved().characters.size());
-    for (const Quad& quad : Quads()) {
-        if (static_cast<float>(quad.character) >= seenCharacters) continue;
-        const std::optional<Color> own = quad.isOutline ? outlineColor : quad.color;
-        painter.Quad(quad.texture, quad.area, quad.uv, own ? own->WithAlpha(own->a * color.a) : color);
-    }
+bool Label::IsRevealed(const Quad& quad) const {
+    return static_cast<float>(quad.character) < revealed * static_cast<float>(cache.text.characters.size());
 }
 
 void Label::AddQuads(const TextLayout& layout, float grownBy) const {
@@ -127,9 +139,12 @@ std::vector<std::string> Label::Problems() const {
                                        layout.size.y, box.x, box.y));
     }
     const Affine toScreen = View::StateOf(GetNode()).toScreen * GetNode().Transform();
-    const int seenSize = RoundToInt(layout.fontSize * toScreen.yAxis.Length());
-    if (layout.fontSize < fontSize && seenSize < kLegibleFontSize && !layout.glyphs.empty())
-        problems.push_back(fmt::format("shrunk below legibility, to {}", seenSize));
+    const float seenSize = layout.fontSize * toScreen.yAxis.Length();
+    if (layout.fontSize < fontSize && RoundToInt(seenSize) < kLegibleFontSize && !layout.glyphs.empty())
+        problems.push_back(fmt::format("shrunk below legibility, to {}", RoundToInt(seenSize)));
+    const float pixels = seenSize * Screen::PixelsPerUnit();
+    if (pixels < Screen::kLegiblePixels && !layout.glyphs.empty())
+        problems.push_back(fmt::format("too small to read in this window, at {:.1f} pixels", pixels));
     if (!term.name.empty() && !Translations::IsTranslated(term.name))
         problems.push_back(fmt::format("missing term \"{}\"", term.name));
     for (const char32_t character : layout.missingCharacters)

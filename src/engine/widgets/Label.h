@@ -39,6 +39,8 @@ public:
     const TextLayout& Layout() const;
     // Where its letters and their outline are drawn, in the node's space; empty when nothing is.
     Rect InkRect() const;
+    // A box for each letter as it is drawn, with its outline, in the node's space; only those revealed.
+    std::vector<Rect> Ink() const;
     // What a player would find wrong with it, a phrase each.
     std::vector<std::string> Problems() const;
 
@@ -80,9 +82,9 @@ private:
     void Show(std::string_view newText, std::string_view newTerm, bool isNewPlain);
     const RichText& Resolved() const;
     TextFormat Format(const Rect& box) const;
-    // Made when first asked for, outlines first.
     const std::vector<Quad>& Quads() const;
     void AddQuads(const TextLayout& layout, float grownBy) const;
+    bool IsRevealed(const Quad& quad) const;
 
     std::string text;
     Term term;

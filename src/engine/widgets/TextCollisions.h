@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+namespace Engine {
+
+class Node;
+
+// A text that a player can't read in full, because another text or a picture lies on its letters.
+struct TextCollision {
+    const Node* text;
+    const Node* other;
+    // Whether `other` is a text too, rather than a picture drawn over this one.
+    bool isText;
+};
+
+// The collisions of the texts on the screen, each pair once, in the order of drawing.
+//
+// A text takes up the boxes of its letters as drawn, outlines and all; its rectangle doesn't count, so that
+// neighbours whose rectangles merely touch don't collide. Boxes meet where they come within a tenth of an em
+// of each other and reach into each other by more than a point. A letter is hidden where a picture of a
+// canvas in front meets it, such as a dialog's panel or a tip, or a picture drawn later over the whole
+// screen, such as a dimmer; what is hidden collides with nothing. Of what is seen:
+// - a picture that is drawn later in the same canvas collides with a text whose letters it meets;
+// - two texts collide where their letters meet, or stand side by side closer than half an em, where they
+//   would read as one;
+// - a picture drawn before the text is its ground.
+//
+// Left out, by rule:
+// - a text that its mask cuts, as in a list scrolled part way: it is only passing;
+// - what moves against the text: the world against the interface, and a list against what frames it;
+// - an input's caret against what is typed;
+// - pictures that add light, shades drawn at under half their opacity, and particles: they hide nothing.
+std::vector<TextCollision> FindTextCollisions();
+
+}  // namespace Engine
