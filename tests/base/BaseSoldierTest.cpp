@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@
 #include "core/ObjectPool.h"
 #include "core/ResourceManager.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 
 #include "ui/widgets/Progress.h"
 
@@ -106,6 +108,29 @@ TEST_F(BaseSoldierTest, HitsShowABarAndTheFallenComeBackWhole) {
     ASSERT_EQ(&Recruit(), &soldier);
     soldier.Hurt(10, false);
     EXPECT_FLOAT_EQ(health(), 0.9f);
+}
+
+// Soldiers that stand on one spot show their damage numbers one above the other, and each soldier only its
+// last.
+TEST_F(BaseSoldierTest, TheDamageNumbersOfSoldiersThatBunchStayApart) {
+    EnterBase();
+    BaseSoldier& first = Recruit();
+    BaseSoldier& second = Recruit();
+    first.Hurt(10, false);
+    first.Hurt(12, false);
+    second.Hurt(13, false);
+    const std::vector<Node*> numbers = ShownItems("SoldierDamageText");
+    ASSERT_EQ(numbers.size(), 2);
+    std::vector<std::string> texts;
+    for (const Node* number : numbers) texts.push_back(number->Require<Label>().Text());
+    EXPECT_THAT(texts, testing::UnorderedElementsAre("12", "13"));
+    const auto ink = [](Node& number) {
+        Rect bounds = number.Transform().Bounds(number.Require<Label>().Ink().front());
+        for (const Rect& letter : number.Require<Label>().Ink())
+            bounds = bounds.Union(number.Transform().Bounds(letter));
+        return bounds;
+    };
+    EXPECT_FALSE(ink(*numbers[0]).Overlaps(ink(*numbers[1])));
 }
 
 TEST_F(BaseSoldierTest, AChangeOfMapLeavesNoSoldierBubbleOrBar) {

@@ -182,7 +182,9 @@ TEST_F(DriverTest, ReadsTheScreenAndReportsOnlyTheFaultsThatShow) {
 
     At("/T/Buy/Old").SetActive(true);
     At("/T/Edge").SetScale(1);
-    EXPECT_THAT(Do("layout"), AllOf(HasSubstr("/T/Buy/Old: "), HasSubstr("/T/Edge: outside the safe area")));
+    EXPECT_THAT(Do("layout"),
+                AllOf(HasSubstr("/T/Buy/Old: overflows"), HasSubstr("/T/Edge: outside the safe area"),
+                      HasSubstr("/T/Buy/Old: runs into the text /T/Buy/Cost")));
 }
 
 }  // namespace

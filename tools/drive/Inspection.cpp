@@ -8,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TextCollisions.h"
 
 namespace Drive {
 namespace {
@@ -76,6 +77,11 @@ std::vector<std::string> LayoutProblems() {
                 problems.push_back(node->Path() + ": " + problem);
         }
         if (IsStrayControl(*node, state)) problems.push_back(node->Path() + ": outside the safe area");
+    }
+    for (const TextCollision& collision : FindTextCollisions()) {
+        problems.push_back(fmt::format("{}: {} {}", collision.text->Path(),
+                                       collision.isText ? "runs into the text" : "runs into the picture",
+                                       collision.other->Path()));
     }
     return problems;
 }

@@ -152,6 +152,7 @@ void EnemyController::ShowDamage(const BigDecimal& damage, bool isCriticalHit) {
     Node& text = SpawnWorldItem(isCriticalHit ? "EnemyCriticalHitDamageText" : "EnemyNormalDamageText",
                                 GetNode().At("DamagePoint").Position() + scatter);
     text.Require<Ui::DamageText>().ChangeDamageText(Utils::CoinUnit(damage, false));
+    KeepClear(text);
     if (isCriticalHit) {
         text.SetScale(kCriticalTextScale);
         Tweens::PunchScale(text, {kCriticalTextScale, kCriticalTextScale}, kTextRiseTime);

@@ -140,11 +140,18 @@ void SoldierController::Hurt(int damage, bool /*isCriticalHit*/) {
     Recoil();
 }
 
+// One number at a time: a new hit hides the number of the last, which would run into it.
 void SoldierController::ShowDamage(int damage) {
+    // Until it is hidden the number is this soldier's; after that its pool may have lent it to another.
+    if (damageText && (damageMotion.IsAlive() || damageHide.IsPending())) damageText->SetActive(false);
+    damageMotion.Kill();
+    damageHide.Cancel();
     Node& text = SpawnWorldItem("SoldierDamageText", GetNode().At("DamagePoint").Position());
+    damageText = text;
     text.Require<Ui::DamageText>().ChangeDamageText(std::to_string(damage));
-    Tweens::PunchScale(text, {1, 1}, kPunchSeconds).OnComplete([&text] {
-        Schedule(text, kDamageTextSeconds, TimeKind::Real, [&text] { text.SetActive(false); });
+    KeepClear(text);
+    damageMotion = Tweens::PunchScale(text, {1, 1}, kPunchSeconds).OnComplete([this, &text] {
+        damageHide = Schedule(text, kDamageTextSeconds, TimeKind::Real, [&text] { text.SetActive(false); });
     });
 }
 

@@ -5,6 +5,8 @@
 #include "base/soldiers/DefaultCharacter.h"
 #include "base/soldiers/states/StateMachine.h"
 #include "engine/base/Math.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Timer.h"
 
 class HealthBar;
 
@@ -62,6 +64,10 @@ private:
     void Recoil();
 
     Engine::Ref<HealthBar> healthBar;
+    // The damage number shown, and what hides it.
+    Engine::Ref<Engine::Node> damageText;
+    Engine::Tween damageMotion;
+    Engine::Timer damageHide;
     Engine::Ref<Engine::Animator> anim;
     CharacterState::StateMachine stateMachine;
     CharacterStateType currentState = CharacterStateType::Idle;

@@ -37,6 +37,15 @@ Vec2 FittingSize() {
             std::max(Screen::kDesignSize.y * scale, smallest.y)};
 }
 
+// Not every window manager keeps to the least size that the window asks for.
+void KeepSmallestSize(SDL_Window& window) {
+    int width = 0, height = 0, smallestWidth = 0, smallestHeight = 0;
+    SDL_GetWindowSize(&window, &width, &height);
+    SDL_GetWindowMinimumSize(&window, &smallestWidth, &smallestHeight);
+    if (width < smallestWidth || height < smallestHeight)
+        SDL_SetWindowSize(&window, std::max(width, smallestWidth), std::max(height, smallestHeight));
+}
+
 void ApplySettings(const AppSettings& settings) {
     if (settings.keepScreenAwake == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
         settings.keepScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
@@ -124,6 +133,8 @@ void Window::TakeEvents(App& app) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) app.Quit();
         if (event.type == SDL_RENDER_DEVICE_RESET) renderer->ForgetTextures();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            KeepSmallestSize(*window);
         if (const auto input = TranslateInput(event, *window)) Input::Push(*input);
     }
     Screen::SetWindowSize(Size());
