@@ -37,6 +37,8 @@ public:
     // Where a caret stands, in the node's space: after the last character, halfway up the line.
     Vec2 EndOfText() const { return Layout().end; }
     const TextLayout& Layout() const;
+    // The size of its letters as they come out, in screen points.
+    float SeenSize() const;
     // A box for each letter as it is drawn, with its outline, in the node's space; only those revealed.
     std::vector<Rect> Ink() const;
     // What a player would find wrong with it, a phrase each.
