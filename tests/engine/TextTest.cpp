@@ -5,7 +5,6 @@
 #include "engine/base/ContentError.h"
 #include "engine/base/Parse.h"
 #include "engine/platform/Content.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/View.h"
 #include "engine/text/Characters.h"
@@ -110,26 +109,6 @@ TEST_F(TextTest, WrapsAndShrinksToFit) {
         EXPECT_EQ(label.Layout().fontSize < 40, expected.isShrunk);
         if (*expected.problem) {
             EXPECT_THAT(label.Problems(), testing::Contains(HasSubstr(expected.problem)));
-        } else {
-            EXPECT_THAT(label.Problems(), IsEmpty());
-        }
-    }
-}
-
-// The smallest text of 24 points can still be read in the smallest window, and in no smaller one.
-TEST_F(TextTest, IsTooSmallToReadInATinyWindow) {
-    const struct {
-        Vec2 window;
-        bool isTooSmall;
-    } cases[] = {
-        {{1080, 1920}, false}, {Screen::kSmallestWindow, false}, {{540, 900}, true}, {{500, 1920}, true}};
-    for (const auto& each : cases) {
-        SCOPED_TRACE(fmt::format("{}x{}", each.window.x, each.window.y));
-        options.windowSize = each.window;
-        Relaunch();
-        const Label& label = MakeLabel("0", R"(text="Take" fontSize="24")");
-        if (each.isTooSmall) {
-            EXPECT_THAT(label.Problems(), ElementsAre(HasSubstr("too small to read in this window")));
         } else {
             EXPECT_THAT(label.Problems(), IsEmpty());
         }

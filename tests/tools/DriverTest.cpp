@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Registry.h"
@@ -110,6 +111,20 @@ TEST_F(DriverTest, FindsEachFormOfTarget) {
     for (const char* target : {"/T/Off", "/On/Flat", "/On/None", "Probe[3]", "Probe[0].other"})
         EXPECT_FALSE(Shown(target)) << target;
     EXPECT_THAT(ErrorOf("shown Probe.othr"), HasSubstr("no field"));
+}
+
+// The smallest text of 24 points can still be read in the smallest window, and in no smaller one.
+TEST_F(DriverTest, FindsTextTooSmallForTheWindow) {
+    const std::pair<Vec2, bool> windows[] = {
+        {{1080, 1920}, false}, {Screen::kSmallestWindow, false}, {{540, 900}, true}, {{500, 1920}, true}};
+    for (const auto& [window, isTooSmall] : windows) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        driver.session.options.windowSize = window;
+        Show(R"(<Node name="Note" size="400 60"><Label text="Take" fontSize="24"/></Node>)");
+        EXPECT_EQ(Do("layout").find("/T/Note: too small to read in this window") != std::string::npos,
+                  isTooSmall);
+        driver.session.Quit();
+    }
 }
 
 TEST_F(DriverTest, MeasuresGesturesInPixels) {

@@ -75,6 +75,11 @@ std::vector<std::string> LayoutProblems() {
         if (auto* label = node->Get<Label>(); label && label->IsEnabled()) {
             for (const std::string& problem : label->Problems())
                 problems.push_back(node->Path() + ": " + problem);
+            if (const float pixels = label->SeenSize() * Screen::PixelsPerUnit();
+                pixels < Screen::kLegiblePixels && !label->Layout().glyphs.empty()) {
+                problems.push_back(fmt::format("{}: too small to read in this window, at {:.1f} pixels",
+                                               node->Path(), pixels));
+            }
         }
         if (IsStrayControl(*node, state)) problems.push_back(node->Path() + ": outside the safe area");
     }

@@ -1,7 +1,6 @@
 #include "engine/widgets/Label.h"
 
 #include "engine/base/Service.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Painter.h"
 #include "engine/render/View.h"
 #include "engine/scene/Binder.h"
@@ -130,6 +129,11 @@ void Label::AddQuads(const TextLayout& layout, float grownBy) const {
     }
 }
 
+float Label::SeenSize() const {
+    const Affine toScreen = View::StateOf(GetNode()).toScreen * GetNode().Transform();
+    return Layout().fontSize * toScreen.yAxis.Length();
+}
+
 std::vector<std::string> Label::Problems() const {
     const TextLayout& layout = Layout();
     std::vector<std::string> problems;
@@ -138,13 +142,9 @@ std::vector<std::string> Label::Problems() const {
         problems.push_back(fmt::format("overflows: {:.0f}x{:.0f} in a box of {:.0f}x{:.0f}", layout.size.x,
                                        layout.size.y, box.x, box.y));
     }
-    const Affine toScreen = View::StateOf(GetNode()).toScreen * GetNode().Transform();
-    const float seenSize = layout.fontSize * toScreen.yAxis.Length();
-    if (layout.fontSize < fontSize && RoundToInt(seenSize) < kLegibleFontSize && !layout.glyphs.empty())
-        problems.push_back(fmt::format("shrunk below legibility, to {}", RoundToInt(seenSize)));
-    const float pixels = seenSize * Screen::PixelsPerUnit();
-    if (pixels < Screen::kLegiblePixels && !layout.glyphs.empty())
-        problems.push_back(fmt::format("too small to read in this window, at {:.1f} pixels", pixels));
+    const int seenSize = RoundToInt(SeenSize());
+    if (layout.fontSize < fontSize && seenSize < kLegibleFontSize && !layout.glyphs.empty())
+        problems.push_back(fmt::format("shrunk below legibility, to {}", seenSize));
     if (!term.name.empty() && !Translations::IsTranslated(term.name))
         problems.push_back(fmt::format("missing term \"{}\"", term.name));
     for (const char32_t character : layout.missingCharacters)

@@ -39,6 +39,8 @@ public:
     const TextLayout& Layout() const;
     // Where its letters and their outline are drawn, in the node's space; empty when nothing is.
     Rect InkRect() const;
+    // The size of its letters as they come out, in screen points.
+    float SeenSize() const;
     // A box for each letter as it is drawn, with its outline, in the node's space; only those revealed.
     std::vector<Rect> Ink() const;
     // What a player would find wrong with it, a phrase each.
