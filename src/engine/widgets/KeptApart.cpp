@@ -7,12 +7,11 @@
 #include "engine/render/View.h"
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TextCollisions.h"
 
 namespace Engine {
 namespace {
 
-// Screen points left between two labels, so that their outlines don't touch.
-constexpr float kGap = 4;
 // How many of its own heights a label may climb above its place: one, so that it stays by its unit and out
 // from under the bars at the screen's edge. Letters of other shapes make a step a little more or less than a
 // height, so the limit lies halfway to the next one.
@@ -23,14 +22,27 @@ struct Created {
     unsigned long arrivals = 0;
 };
 
-// Just high enough above every placed box that it would overlap, checked again after each step up.
-float LiftClearOf(const Rect& box, const std::vector<Rect>& placed) {
+// A label's box on the screen, and the size of its letters there.
+struct Placed {
+    Rect box;
+    float em = 0;
+};
+
+// With the room that two labels leave between them, as the layout check asks of any two texts.
+Rect Grown(const Placed& placed, float em) {
+    const Vec2 room = Vec2{kRoomBesideText, kRoomAround} * std::max(placed.em, em);
+    return {placed.box.min - room, placed.box.max + room};
+}
+
+// Just high enough above every placed box that it would come near, checked again after each step up.
+float LiftClearOf(const Placed& label, const std::vector<Placed>& placed) {
+    const Rect& box = label.box;
     const float height = box.Size().y;
     float bottom = box.min.y;
     for (bool isClear = false; !isClear;) {
         isClear = true;
-        for (const Rect& other : placed) {
-            const Rect grown = other.Grown(kGap);
+        for (const Placed& other : placed) {
+            const Rect grown = Grown(other, label.em);
             if (!Rect{{box.min.x, bottom}, {box.max.x, bottom + height}}.Overlaps(grown)) continue;
             bottom = grown.max.y;
             isClear = false;
@@ -65,7 +77,7 @@ void KeptApart::SettleAll() {
         return std::pair(-one->priority, one->arrival) < std::pair(-other->priority, other->arrival);
     });
 
-    std::vector<Rect> placed;
+    std::vector<Placed> placed;
     for (KeptApart* each : live) {
         const Node& node = each->GetNode();
         const Label* label = node.Get<Label>();
@@ -73,14 +85,16 @@ void KeptApart::SettleAll() {
         const ViewState state = View::StateOf(node);
         const Rect ink = label->InkRect();
         if (state.isHidden || !state.isInView || ink.Size().x <= 0) continue;
-        const Rect box = (state.toScreen * node.Transform()).Bounds(ink);
-        const float lift = LiftClearOf(box, placed);
-        if (lift > (kMostSteps + 0.5f) * (box.Size().y + kGap)) {
+        const Affine toScreen = state.toScreen * node.Transform();
+        const Placed own{toScreen.Bounds(ink), label->SeenSize()};
+        const float lift = LiftClearOf(own, placed);
+        const float step = own.box.Size().y + kRoomAround * own.em;
+        if (lift > (kMostSteps + 0.5f) * step) {
             each->isCrowdedOut = true;
             continue;
         }
         each->lift = lift;
-        placed.push_back({box.min + Vec2{0, lift}, box.max + Vec2{0, lift}});
+        placed.push_back({{own.box.min + Vec2{0, lift}, own.box.max + Vec2{0, lift}}, own.em});
     }
 }
 

@@ -16,10 +16,6 @@ namespace {
 
 // How far two shapes must reach into each other, each way, to meet: less is rounding, or a touch.
 constexpr float kOverlap = 1;
-// Ink closer than this, in ems of the text, touches.
-constexpr float kTouch = 0.1f;
-// Two texts side by side closer than this, in ems of the larger, read as one.
-constexpr float kSpace = 0.5f;
 // Below this a picture shades what lies under it rather than hiding it.
 constexpr float kOpaque = 0.5f;
 
@@ -165,7 +161,7 @@ bool Meet(const Shape& shape, const Mark& mark) {
 // With the text's letters grown by the room that they need around them.
 bool Meet(const Mark& text, const Mark& other) {
     const float em = std::max(text.fontSize, other.fontSize);
-    const Vec2 room = Vec2{other.isText ? kSpace : kTouch, kTouch} * em;
+    const Vec2 room = Vec2{other.isText ? kRoomBesideText : kRoomAround, kRoomAround} * em;
     const Vec2 localRoom{room.x / text.toScreen.xAxis.Length(), room.y / text.toScreen.yAxis.Length()};
     return std::ranges::any_of(text.letters, [&](const Rect& letter) {
         return Meet(Shape(text.toScreen, {letter.min - localRoom, letter.max + localRoom}), other);

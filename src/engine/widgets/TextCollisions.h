@@ -6,6 +6,11 @@ namespace Engine {
 
 class Node;
 
+// The room that a text needs around its letters, in ems of the larger of two texts: beside another text, so
+// that the two don't read as one, and otherwise.
+inline constexpr float kRoomBesideText = 0.5f;
+inline constexpr float kRoomAround = 0.1f;
+
 // A text that a player can't read in full, because another text or a picture lies on its letters.
 struct TextCollision {
     const Node* text;
