@@ -21,14 +21,16 @@ struct TextCollision {
 
 // The collisions of the texts on the screen, each pair once, in the order of drawing.
 //
-// A text takes up the boxes of its letters as drawn, outlines and all; its rectangle doesn't count, so that
-// neighbours whose rectangles merely touch don't collide. Boxes meet where they come within a tenth of an em
-// of each other and reach into each other by more than a point. A letter is hidden where a picture of a
-// canvas in front meets it, such as a dialog's panel or a tip, or a picture drawn later over the whole
-// screen, such as a dimmer; what is hidden collides with nothing. Of what is seen:
-// - a picture that is drawn later in the same canvas collides with a text whose letters it meets;
-// - two texts collide where their letters meet, or stand side by side closer than half an em, where they
-//   would read as one;
+// A text takes up the boxes of its glyphs as drawn, outlines and all, each turned as the text is; its
+// rectangle doesn't count, so that neighbours whose rectangles merely touch don't collide. Two shapes overlap
+// where they reach into each other by more than a point across every line that could part them. A letter is
+// hidden where a picture of a canvas in front overlaps it, such as a dialog's panel or a tip, or a picture
+// drawn later over the whole screen, such as a dimmer; what is hidden collides with nothing. Of what is seen:
+// - a picture drawn later in the same canvas collides with a text where it overlaps a letter grown by a tenth
+//   of an em: it covers the ink or touches it;
+// - two texts collide where a letter of one, grown by a tenth of an em up and down and by half an em to the
+//   sides (of the larger text), overlaps a letter of the other: they touch, or stand so close side by side
+//   that they would read as one;
 // - a picture drawn before the text is its ground.
 //
 // Left out, by rule:
