@@ -12,6 +12,14 @@ protected:
 
     static int Counted() { return AdsManager::Instance()->AdsWatchData().watchCount; }
     bool HasBadge() { return At("AdsManager.receiveRewardTip").IsActive(); }
+    // Through the more menu, as a player gets there.
+    void OpenRewards(Here here = Here::current()) {
+        Do(R"(tap @MoreController.OpenMoreDetail
+              wait 0.3
+              tap @AdsManager.OpenAdsRewardDetail
+              wait 1)",
+           here);
+    }
 };
 
 TEST_F(BonusTest, TheGateGrantsAtOnceAndThenResumesAPausedGame) {
@@ -54,11 +62,8 @@ TEST_F(BonusTest, OneClaimTakesAllThatIsDueAndNothingBeyondTheLastTier) {
 TEST_F(BonusTest, TheClaimLooksLiveExactlyWhileATierWaitsForIt) {
     Do(R"(set text AdsWatchData {"watchCount":5,"receiveCount":0,"watchTime":"2026030100:00:00"}
           launch
-          wait 1
-          tap @MoreController.OpenMoreDetail
-          wait 0.3
-          tap @AdsManager.OpenAdsRewardDetail
           wait 1)");
+    OpenRewards();
     const std::string claim = "CumulativeAdsRewards.receiveBtn";
     EXPECT_FALSE(LooksDimmed(claim));
     Do("tap CumulativeAdsRewards.receiveBtn\nwait 2\ntap GetAssetAnim.closeBtn\nwait 0.5");
@@ -82,11 +87,8 @@ TEST_F(BonusTest, OnlyTodaysCountersSurviveALaunch) {
 TEST_F(BonusTest, TheFirstUseAfterMidnightInPlayShowsTheNewDaysCounters) {
     Do(R"(set text AdsWatchData {"watchCount":12,"receiveCount":1,"watchTime":"2026030108:00:00"}
           launch
-          wait 1
-          tap @MoreController.OpenMoreDetail
-          wait 0.3
-          tap @AdsManager.OpenAdsRewardDetail
           wait 1)");
+    OpenRewards();
     const std::string firstTier = "CumulativeAdsRewards.rewardList/#0/";
     EXPECT_TRUE(Shown(firstTier + "Done"));
     Do(R"(tap @AdsManager.CloseAdsRewardDetail
