@@ -18,6 +18,8 @@ namespace BaseAction {
 inline Engine::Event<> OnCloseBuildDetail;
 inline Engine::Event<> OnRefreshMoneyState;
 inline Engine::Event<> OnRefreshCoinState;
+// Coins or diamonds changed, at once, before their counters show it.
+inline Engine::Event<> OnWalletChange;
 inline Engine::Event<bool> OnRefreshAdBtn;
 inline Engine::Event<> OnRefreshAdBtnCoupon;
 inline Engine::Event<SoldierType> OnSoldierCardFragmentState;
@@ -32,6 +34,7 @@ inline Engine::Event<int, bool> OnMoreState;
 inline void CloseBuildDetail() { OnCloseBuildDetail(); }
 inline void RefreshMoneyState() { OnRefreshMoneyState(); }
 inline void RefreshCoinState() { OnRefreshCoinState(); }
+inline void WalletChange() { OnWalletChange(); }
 inline void RefreshAdBtn(bool isLoaded) { OnRefreshAdBtn(isLoaded); }
 inline void RefreshAdBtnCoupon() { OnRefreshAdBtnCoupon(); }
 inline void SoldierCardFragmentState(SoldierType type) { OnSoldierCardFragmentState(type); }

@@ -49,11 +49,13 @@ void AssetManager::HandleMoney(const BigDecimal& target, bool isRefreshTextUi, A
 
 void AssetManager::HandleCoin(int target, bool isRefreshTextUi, AssetState state) {
     wallet.ChangeCount(AssetType::Coin, target, state);
+    BaseAction::WalletChange();
     if (isRefreshTextUi) SetCoinText();
 }
 
 void AssetManager::HandleDiamond(int target, bool isRefreshTextUi, AssetState state) {
     wallet.ChangeCount(AssetType::Diamond, target, state);
+    BaseAction::WalletChange();
     if (isRefreshTextUi) SetDiamondText();
 }
 

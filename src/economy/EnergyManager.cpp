@@ -11,6 +11,7 @@
 #include "core/utils/TimeUtils.h"
 #include "economy/AdsManager.h"
 #include "economy/AssetManager.h"
+#include "economy/assets/PriceGate.h"
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -48,6 +49,8 @@ void EnergyManager::OnStart() {
     RecoverOffline();
     ShowCosts();
     diamondBuyBtn->onClick.Add(*this, [this] { DiamondBuyEnergy(); });
+    PriceGate::Watch(*diamondBuyBtn,
+                     [] { return AssetManager::Instance()->Diamond() >= BuyEnergyNeedDiamondNum; });
     adBuyBtn->onClick.Add(*this, [this] { AdBuyEnergy(); });
     ShowBonusesLeft();
     ShowBalance();

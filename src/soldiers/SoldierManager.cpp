@@ -123,16 +123,20 @@ void SoldierManager::QuitTeam(SoldierType type) {
 }
 
 bool SoldierManager::TryJoinTeam(SoldierType type) {
-    const bool hasRoom = std::ssize(TeamArray()) < TeamPresets::kMaxMembers;
+    const bool hasRoom = CanJoinTeam();
     hasRoom ? JoinTeam(type) : Refuse(ProhibitTipType::TeamFull);
     return hasRoom;
 }
 
 bool SoldierManager::TryQuitTeam(SoldierType type) {
-    const bool hasOthers = TeamArray().size() > 1;
+    const bool hasOthers = CanQuitTeam();
     hasOthers ? QuitTeam(type) : Refuse(ProhibitTipType::TeamOne);
     return hasOthers;
 }
+
+bool SoldierManager::CanJoinTeam() const { return std::ssize(TeamArray()) < TeamPresets::kMaxMembers; }
+
+bool SoldierManager::CanQuitTeam() const { return TeamArray().size() > 1; }
 
 void SoldierManager::SwitchTeam(bool isSwitch, int selectIndex) {
     if (isSwitch) {

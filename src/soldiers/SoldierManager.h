@@ -64,9 +64,12 @@ public:
     bool IsInTeam(SoldierType type) const { return teams.Has(type); }
     void JoinTeam(SoldierType type);
     void QuitTeam(SoldierType type);
-    // For the player's controls: these refuse, with a toast, to overfill the team or to empty it.
+    // For the player's controls: these refuse, with a toast, to overfill the team or to empty it. Their
+    // buttons look live exactly while the team has room for one more, and keeps one without the soldier.
     bool TryJoinTeam(SoldierType type);
     bool TryQuitTeam(SoldierType type);
+    bool CanJoinTeam() const;
+    bool CanQuitTeam() const;
     // Redraws the team, after making `selectIndex` the current preset if `isSwitch`.
     void SwitchTeam(bool isSwitch, int selectIndex);
 

@@ -10,6 +10,7 @@
 #include "engine/render/View.h"
 #include "engine/widgets/Image.h"
 #include "soldiers/SoldierManager.h"
+#include "soldiers/draw/DrawReward.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -46,6 +47,36 @@ TEST_F(AssetTest, ASpendRunsItsActionFirstAndARefusalChangesNothing) {
     Relaunch();
     EXPECT_EQ(Assets().Coin(), 0);
     EXPECT_EQ(Assets().Money(), 30);
+}
+
+TEST_F(AssetTest, AButtonThatPaysLooksLiveExactlyWhileTheWalletCanPayAndOtherwiseSaysWhatIsMissing) {
+    Assets().HandleDiamond(100, true, AssetState::Reduce);
+    Wait(1);
+    struct Case {
+        const char *opening, *button, *closing;
+        int price;
+    };
+    for (const auto& [opening, button, closing, price] :
+         {Case{"tap @EnergyManager.OpenBuyEnergyDetail", "EnergyManager.diamondBuyBtn",
+               "tap @EnergyManager.CloseBuyEnergyDetail", 30},
+          Case{"tap /Main/Home/TabBar/Draw\nwait 0.6\ntap DrawReward.advancedBoxTab",
+               "DrawReward.advancedBoxContent/BuyBtnOne", "wait 0", 150}}) {
+        SCOPED_TRACE(button);
+        Do(std::string(opening) + "\nwait 1");
+        EXPECT_TRUE(LooksDimmed(button));
+        Tap(button);
+        EXPECT_EQ(Text("MenuManager.AssetAnimParent/ProhibitTip"), "Not enough diamonds");
+        EXPECT_EQ(Assets().Diamond(), 0);
+        Assets().HandleDiamond(price);
+        EXPECT_FALSE(LooksDimmed(button));
+        Assets().HandleDiamond(1, true, AssetState::Reduce);
+        EXPECT_TRUE(LooksDimmed(button));
+        Assets().HandleDiamond(price - 1, true, AssetState::Reduce);
+        Do(std::string(closing) + "\nwait 1");
+    }
+    // A box in stock opens without diamonds.
+    Store::Draw::DrawReward::Instance()->HandleBoxCount(AssetType::AdvancedBox, 1, true);
+    EXPECT_FALSE(LooksDimmed("DrawReward.advancedBoxContent/BuyBtnOne"));
 }
 
 TEST_F(AssetTest, AFailingActionStillCostsCoinsButNeverDiamonds) {

@@ -90,6 +90,38 @@ TEST_F(SoldierScreensTest, APresetHoldsOneToFourSoldiersAndGoesIntoTheNextRun) {
     EXPECT_TRUE(Manager().battleList[0].second);
 }
 
+TEST_F(SoldierScreensTest, TeamButtonsLookDimExactlyWhileTheyWouldEmptyOrOverfillTheTeamAndThenSayWhy) {
+    Do(R"(set text ZumbloTeamArray1 {"target":[0,65,21,40]})");
+    Begin();
+    OpenTab();
+    struct Case {
+        const char *preset, *refused, *quick, *detail, *says, *live, *liveQuick;
+    };
+    // Rita alone can't leave her preset, and nobody joins the full one.
+    for (const auto& [preset, refused, quick, detail, says, live, liveQuick] :
+         {Case{"0", "Rita", "removeBtn", "quitBtn", "Your team needs at least one soldier", "Vesta",
+               "useBtn"},
+          Case{"1", "Reinosa", "useBtn", "joinBtn", "Your team is full", "Rita", "removeBtn"}}) {
+        SCOPED_TRACE(preset);
+        Press(fmt::format("soldierTeamTabs/#{}", preset));
+        Press(fmt::format("foundSoldierList/{}", live));
+        EXPECT_FALSE(LooksDimmed(fmt::format("SoldierManager.{}", liveQuick)));
+
+        Press(fmt::format("foundSoldierList/{}", refused));
+        EXPECT_TRUE(LooksDimmed(fmt::format("SoldierManager.{}", quick)));
+        Press(quick);
+        EXPECT_EQ(Text("MenuManager.AssetAnimParent/ProhibitTip"), says);
+        Press(fmt::format("foundSoldierList/{}", refused));
+        Press("infoBtn");
+        EXPECT_TRUE(LooksDimmed(fmt::format("SoldierManager.{}", detail)));
+        Press(detail);
+        EXPECT_TRUE(IsDetailOpen());
+        Manager().CloseSoldierDetail();
+        Wait(0.8);
+    }
+    EXPECT_EQ(Manager().TeamArray(), (std::vector{Rita, Carinen, Gosier, Vesta}));
+}
+
 TEST_F(SoldierScreensTest, HiddenSlotsAndCardsFollowTheCollection) {
     Begin();
     Manager().AddSoldierFragment(Rita, 2);

@@ -102,6 +102,25 @@ TEST_F(SettingsTest, TheLandingGuidesPreviewAndNumberShowItsOpacityAsTheBoardWil
     for (const auto* cell : cells) EXPECT_FLOAT_EQ(cell->color.a, preview.alpha);
 }
 
+TEST_F(SettingsTest, ASlidersStepLooksDimExactlyAtTheBoundThatItWouldPass) {
+    Launch();
+    Open();
+    Tap("SettingManager.controlMode/CustomizeTouch");
+    for (const std::string row : {"SettingManager.blockTip", "SettingManager.sensitivityContent/FallSpeed"}) {
+        SCOPED_TRACE(row);
+        const auto looks = [&] { return std::pair(LooksDimmed(row + "/Reduce"), LooksDimmed(row + "/Add")); };
+        for (int step = 0; step < 10; ++step) Tap(row + "/Add");
+        EXPECT_EQ(looks(), std::pair(false, true));
+        const std::string top = Text(row + "/Num");
+        Tap(row + "/Add");
+        EXPECT_EQ(Text(row + "/Num"), top);
+        for (int step = 0; step < 10; ++step) Tap(row + "/Reduce");
+        EXPECT_EQ(looks(), std::pair(true, false));
+        Tap(row + "/Add");
+        EXPECT_EQ(looks(), std::pair(false, false));
+    }
+}
+
 TEST_F(SettingsTest, WhileKeysArePlacedOnlyTheBoardAndTheKeysAreSeen) {
     Launch();
     Open();

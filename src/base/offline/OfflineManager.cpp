@@ -8,6 +8,7 @@
 #include "core/save/SavedRecord.h"
 #include "economy/AdsManager.h"
 #include "economy/AssetManager.h"
+#include "economy/assets/PriceGate.h"
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -70,6 +71,8 @@ void OfflineManager::WireButtons() {
             DiamondRewardPrice, [this] { CloseOfflineRevenue(kDiamondMultiple); });
     });
     diamondBtn->GetNode().At<Label>("Price").SetText(std::to_string(DiamondRewardPrice));
+    Asset::PriceGate::Watch(*diamondBtn,
+                            [] { return Asset::AssetManager::Instance()->Diamond() >= DiamondRewardPrice; });
 }
 
 void OfflineManager::OpenOfflineRevenue() {

@@ -1,6 +1,8 @@
 #include "puzzle/settlement/RevivePanel.h"
 
 #include "core/utils/NumberFormat.h"
+#include "economy/AssetManager.h"
+#include "economy/assets/PriceGate.h"
 #include "engine/motion/Tweens.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
@@ -31,6 +33,9 @@ void RevivePanel::Open(const Offer& offer, Callback onTimeUp) {
     Node& content = GetNode().At("Content");
     content.Require<CanvasGroup>().takesTouches = true;
     content.At<Label>("BottomBtn/DiamondBtn/Cost").SetText(std::to_string(offer.diamonds));
+    Asset::PriceGate::Watch(content.At<Button>("BottomBtn/DiamondBtn"), [price = offer.diamonds] {
+        return Asset::AssetManager::Instance()->Diamond() >= price;
+    });
     content.At<Label>("ReviveCount/Text").SetText(std::to_string(offer.revivesLeft));
     content.At("BottomBtn/AdBtn").SetActive(offer.hasFreeRevive);
 

@@ -5,6 +5,7 @@
 #include "economy/AdsManager.h"
 #include "economy/AssetManager.h"
 #include "economy/RewardItem.h"
+#include "economy/assets/PriceGate.h"
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -56,6 +57,9 @@ void EveryDayPackItemView::ShowPrice() {
     priceTv->SetTerm(data->costType == CostType::Free ? "text/Free" : "text/Take");
     diamondPriceTv->GetNode().SetActive(costsDiamonds);
     diamondPriceTv->SetText(std::to_string(data->costNum));
+    Asset::PriceGate::Watch(*buyBtn, [costsDiamonds, price = data->costNum] {
+        return !costsDiamonds || Asset::AssetManager::Instance()->Diamond() >= price;
+    });
 }
 
 void EveryDayPackItemView::RefreshStateUi() {

@@ -4,6 +4,7 @@
 #include "core/utils/TimeUtils.h"
 #include "economy/AdsManager.h"
 #include "economy/AssetManager.h"
+#include "economy/assets/PriceGate.h"
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -34,6 +35,8 @@ void ShopCoinItemView::Init(const CommodityInfo& info) {
     buyBtn->onClick.Add(*this, [this] {
         Asset::AssetManager::Instance()->AssetConsumptionDiamond(data->cost, [this] { Grant(); });
     });
+    Asset::PriceGate::Watch(
+        *buyBtn, [price = info.cost] { return Asset::AssetManager::Instance()->Diamond() >= price; });
 }
 
 void ShopCoinItemView::InitFree() {

@@ -4,6 +4,7 @@
 #include "core/utils/Saturate.h"
 #include "core/utils/TextUtils.h"
 #include "economy/AssetManager.h"
+#include "economy/assets/PriceGate.h"
 #include "economy/rewards/FlyIn.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -102,6 +103,9 @@ void BoxStock::RefreshBoxCount() const {
 
 void BoxStock::RefreshBuyButton(const Node& button, int count, int price) const {
     const bool isOwned = boxes >= count;
+    Asset::PriceGate::Watch(button.Require<Button>(), [isOwned, price] {
+        return isOwned || AssetManager::Instance()->Diamond() >= price;
+    });
     button.At<Image>("Icon").sprite =
         AssetManager::Instance()->GetAssetIcon(isOwned ? box : AssetType::Diamond);
     button.At<Label>("Cost").SetText(isOwned ? fmt::format("{}/{}", boxes, count)

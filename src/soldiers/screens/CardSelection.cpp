@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
+#include "soldiers/SoldierManager.h"
 #include "soldiers/cards/SoldierCard.h"
 
 using namespace Engine;
@@ -30,10 +31,13 @@ void CardSelection::Start(ScrollView& rosterScroll) {
     scroll = rosterScroll;
     scroll->onValueChanged.Add(*this, [this](Vec2 position) { HideSoldierCard(position.y); });
 
+    // A dimmed button's press runs the same operation, which says why it can't be done.
     const auto wire = [this](Button& button, void (SoldierCard::*operation)()) {
-        button.onClick.Add(*this, [this, operation] {
+        const auto run = [this, operation] {
             if (SoldierCard* card = SelectedCard) (card->*operation)();
-        });
+        };
+        button.onClick.Add(*this, run);
+        button.onRefused.Add(*this, run);
     };
     wire(*useBtn, &SoldierCard::HandleUse);
     wire(*removeBtn, &SoldierCard::HandleRemove);
@@ -60,8 +64,11 @@ void CardSelection::Clear() {
 void CardSelection::HideSoldierFastDetail() { fastDetail->SetScale(0); }
 
 void CardSelection::JudgeInTeam(bool isInTeam) {
+    const SoldierManager& manager = *SoldierManager::Instance();
     useBtn->GetNode().SetActive(!isInTeam);
+    useBtn->interactable = manager.CanJoinTeam();
     removeBtn->GetNode().SetActive(isInTeam);
+    removeBtn->interactable = manager.CanQuitTeam();
 }
 
 void CardSelection::JudgeLevelUp(bool isLevelUp) {

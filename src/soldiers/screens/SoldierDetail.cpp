@@ -60,12 +60,17 @@ void SoldierDetail::Bind(Binder& bind) {
 
 void SoldierDetail::Start() {
     skills.Start();
-    joinBtn->onClick.Add(*this, [this] {
+    // Dimmed, they say why the team can't take the soldier or let it go.
+    const auto join = [this] {
         if (SoldierManager::Instance()->TryJoinTeam(openBaseInfo->type)) Close();
-    });
-    quitBtn->onClick.Add(*this, [this] {
+    };
+    const auto quit = [this] {
         if (SoldierManager::Instance()->TryQuitTeam(openBaseInfo->type)) Close();
-    });
+    };
+    joinBtn->onClick.Add(*this, join);
+    joinBtn->onRefused.Add(*this, join);
+    quitBtn->onClick.Add(*this, quit);
+    quitBtn->onRefused.Add(*this, quit);
     toStoreWindow->onClick.Add(*this, [this] {
         Close();
         Store::Draw::DrawReward::Instance()->OpenList();
@@ -136,10 +141,13 @@ void SoldierDetail::RefreshDetailInfo() {
 
 void SoldierDetail::RefreshTeamButtons() {
     const bool isOwned = openUpgradeInfo->IsOwned();
-    const bool isMember = SoldierManager::Instance()->IsInTeam(openBaseInfo->type);
+    const SoldierManager& manager = *SoldierManager::Instance();
+    const bool isMember = manager.IsInTeam(openBaseInfo->type);
     bottomBtn->SetActive(isFromRoster && isOwned);
     joinBtn->GetNode().SetActive(!isMember);
+    joinBtn->interactable = manager.CanJoinTeam();
     quitBtn->GetNode().SetActive(isMember);
+    quitBtn->interactable = manager.CanQuitTeam();
 }
 
 void SoldierDetail::Celebrate() {

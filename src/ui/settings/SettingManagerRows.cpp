@@ -102,7 +102,12 @@ void SettingManager::InitSliderRow(SettingSensitivity kind) {
 void SettingManager::HandleSensitivityInfoValue(SettingSensitivity kind, float value) {
     isModifySensitivity = true;
     settingsData.Value(kind) = value;
-    Label& number = SliderRow(kind).At<Label>("Num");
+    const Node& row = SliderRow(kind);
+    // A step that would pass a bound can't move the slider, and looks it.
+    const float fraction = row.At<Slider>("Slider").Fraction();
+    row.At<Button>("Reduce").interactable = fraction > 0;
+    row.At<Button>("Add").interactable = fraction < 1;
+    Label& number = row.At<Label>("Num");
     if (kind != SettingSensitivity::BlockTipTransparency)
         return number.SetText(std::to_string(RoundToInt(value)));
     // The landing guide's number is its opacity, which the preview shows as the board will.

@@ -9,6 +9,7 @@
 #include "core/utils/RandomSequence.h"
 #include "core/utils/TimeUtils.h"
 #include "economy/AssetManager.h"
+#include "economy/assets/PriceGate.h"
 #include "engine/motion/Tweens.h"
 #include "engine/records/Table.h"
 #include "engine/scene/Binder.h"
@@ -92,7 +93,11 @@ void EveryDaySpecial::StartMidnightCountdown() {
 }
 
 void EveryDaySpecial::ShowRefreshCost() {
-    refreshCost->SetText(state.count <= 0 ? "0" : std::to_string(RefreshEveryDaySpecialDiamond));
+    const bool isFree = state.count <= 0;
+    refreshCost->SetText(isFree ? "0" : std::to_string(RefreshEveryDaySpecialDiamond));
+    Asset::PriceGate::Watch(*refreshBtn, [isFree] {
+        return isFree || Asset::AssetManager::Instance()->Diamond() >= RefreshEveryDaySpecialDiamond;
+    });
 }
 
 void EveryDaySpecial::Refresh() {
@@ -160,6 +165,10 @@ void EveryDaySpecial::ShowCell(Node& cell, int slot, const SpecialInfo& info) {
     auto& buy = cell.At<Button>("BuyBtn");
     buy.onClick.Clear();
     buy.onClick.Add(*this, [this, slot] { Buy(slot); });
+    Asset::PriceGate::Watch(buy, [isCoin, price = info.cost] {
+        const Asset::AssetManager& wallet = *Asset::AssetManager::Instance();
+        return (isCoin ? wallet.Coin() : wallet.Diamond()) >= price;
+    });
 }
 
 void EveryDaySpecial::Buy(int slot) {
