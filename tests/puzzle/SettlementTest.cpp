@@ -60,9 +60,12 @@ TEST_F(SettlementTest, ARunIsRevivedThreeTimesAndOnlyOnceForFree) {
 
     LoseCastle();
     EXPECT_FALSE(Shown("@SettlementManager.ReviveUseAd"));
+    EXPECT_TRUE(LooksDimmed("@SettlementManager.ReviveUseDiamond"));
     Tap("@SettlementManager.ReviveUseDiamond");
     EXPECT_FALSE(IsGoing()) << "70 diamonds are not 90";
+    EXPECT_EQ(Text("MenuManager.AssetAnimParent/ProhibitTip"), "Not enough diamonds");
     Asset::AssetManager::Instance()->HandleDiamond(20);
+    EXPECT_FALSE(LooksDimmed("@SettlementManager.ReviveUseDiamond"));
     Tap("@SettlementManager.ReviveUseDiamond");
     EXPECT_EQ(Get("AssetDiamond"), "0");
 

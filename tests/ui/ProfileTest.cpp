@@ -46,6 +46,8 @@ TEST_F(ProfileTest, ANameHasTwoToNineUnitsAndTheFourthChangeCostsDiamonds) {
                                                 {"Poor", "勇者", "9"}}) {
         Do("tap @UserManager.OpenChangeUserNameDetail\nwait 1\ntap UserManager.changeUserName\ntype " +
            typed);
+        // Live exactly while the name would be taken, and otherwise saying why not.
+        EXPECT_EQ(LooksDimmed("UserManager.changeUserNameDetail/Content/ChangeBtn"), typed != name) << typed;
         Do("tap UserManager.changeUserNameDetail/Content/ChangeBtn\nwait 0.3");
         EXPECT_EQ(Text("UserManager.detailUserName"), name);
         EXPECT_EQ(Get("AssetDiamond"), diamonds);

@@ -11,7 +11,7 @@ void PriceGate::Watch(Button& button, std::function<bool()> canPay) {
     PriceGate* gate = button.GetNode().Get<PriceGate>();
     if (!gate) {
         gate = &button.GetNode().Add<PriceGate>();
-        button.onRefused.Add(*gate, [&button] { button.onClick(); });
+        button.onRefused.Add(*gate, [&button] { button.Click(); });
     }
     gate->canPay = std::move(canPay);
     gate->Ask();

@@ -9,9 +9,11 @@ void Button::Bind(Binder& bind) {
     bind.Field("onClick", wire);
 }
 
-void Button::OnPressed() {
+void Button::Click() {
     wire.Run(GetNode());
     onClick();
 }
+
+void Button::OnPressed() { Click(); }
 
 }  // namespace Engine

@@ -10,6 +10,8 @@ namespace Engine {
 class Button : public Pressable {
 public:
     void Bind(Binder& bind) override;
+    // Runs what a click runs, whether or not the button can act.
+    void Click();
 
     Event<> onClick;
     // Run by a press while the button can't act, so that it can say why.

@@ -7,10 +7,12 @@
 #include "core/save/SavedRecord.h"
 #include "core/utils/Saturate.h"
 #include "economy/AssetManager.h"
+#include "economy/assets/PriceGate.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Binder.h"
 #include "engine/text/Utf8.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
@@ -56,6 +58,7 @@ void UserManager::Bind(Binder& bind) {
     bind.Field("detailUserName", detailUserName);
     bind.Field("changeUserNameDetail", changeUserNameDetail);
     bind.Field("changeUserName", changeUserName);
+    bind.Field("changeUserNameBtn", changeUserNameBtn);
     bind.Action("OpenDetail", &UserManager::OpenDetail);
     bind.Action("CloseDetail", &UserManager::CloseDetail);
     bind.Action("OpenChangeUserNameDetail", &UserManager::OpenChangeUserNameDetail);
@@ -73,6 +76,10 @@ void UserManager::OnStart() {
     ShowLevel();
     ShowAvatar();
     userAvatarFrame->sprite = avatarFrameImages[userInfo.avatarFrameIndex];
+    // The confirmation looks live exactly while the name typed would be taken.
+    const auto gate = [this] { Asset::PriceGate::Watch(*changeUserNameBtn, [this] { return CanRename(); }); };
+    gate();
+    changeUserName->onValueChanged.Add(*this, [gate](const std::string&) { gate(); });
 }
 
 void UserManager::LoadData() {
@@ -132,6 +139,12 @@ void UserManager::OpenChangeUserNameDetail() {
 }
 
 void UserManager::CloseChangeUserNameDetail() { changeUserNameDetail->Close(); }
+
+bool UserManager::CanRename() const {
+    const int length = NameLength(changeUserName->Text());
+    return length >= kShortestName && length <= kLongestName &&
+           (FreeChangesLeft() > 0 || Asset::AssetManager::Instance()->Diamond() >= ChangeUserNameNeedDiamond);
+}
 
 void UserManager::ConfirmUserName() {
     const std::string name = changeUserName->Text();

@@ -4,6 +4,7 @@
 #include "ui/profile/UserInfo.h"
 
 namespace Engine {
+class Button;
 class InputField;
 class Label;
 }  // namespace Engine
@@ -41,6 +42,8 @@ private:
     void SaveData() const;
     void ConfirmUserName();
     int FreeChangesLeft() const { return std::max(FreeChangeCount - userInfo.changeTimes, 0); }
+    // Whether the name typed would be taken: one of the right length, free or paid for.
+    bool CanRename() const;
     void ShowLevel();
     void ShowAvatar();
 
@@ -61,6 +64,7 @@ private:
     Engine::Ref<Engine::Label> detailUserName;
     Engine::Ref<Ui::Dialog> changeUserNameDetail;
     Engine::Ref<Engine::InputField> changeUserName;
+    Engine::Ref<Engine::Button> changeUserNameBtn;
 };
 
 }  // namespace User
