@@ -105,14 +105,14 @@ const std::vector<Label::Quad>& Label::Quads() const {
 }
 
 Rect Label::InkRect() const {
-    const std::vector<Quad>& quads = Quads();
-    if (quads.empty()) return {};
-    Rect ink = quads.front().area;
-    for (const Quad& quad : quads) {
-        ink.min = {std::min(ink.min.x, quad.area.min.x), std::min(ink.min.y, quad.area.min.y)};
-        ink.max = {std::max(ink.max.x, quad.area.max.x), std::max(ink.max.y, quad.area.max.y)};
+    const std::vector<Rect> ink = Ink();
+    if (ink.empty()) return {};
+    Rect bounds = ink.front();
+    for (const Rect& letter : ink) {
+        bounds.min = {std::min(bounds.min.x, letter.min.x), std::min(bounds.min.y, letter.min.y)};
+        bounds.max = {std::max(bounds.max.x, letter.max.x), std::max(bounds.max.y, letter.max.y)};
     }
-    return ink;
+    return bounds;
 }
 
 bool Label::IsRevealed(const Quad& quad) const {

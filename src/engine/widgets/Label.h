@@ -37,7 +37,7 @@ public:
     // Where a caret stands, in the node's space: after the last character, halfway up the line.
     Vec2 EndOfText() const { return Layout().end; }
     const TextLayout& Layout() const;
-    // Where its letters and their outline are drawn, in the node's space; empty when nothing is.
+    // The box around `Ink`; empty when nothing is drawn.
     Rect InkRect() const;
     // The size of its letters as they come out, in screen points.
     float SeenSize() const;
