@@ -37,7 +37,7 @@ constexpr const char* kDealings[] = {
     "TabCallback[0]",
     "TabCallback[4]\ntap @EnemyManager.ReceiveNormalFragment",
     "TabCallback[2]\ntap @Day7Manager.ShowDay7DialogView",
-    "TabCallback[2]\ntap @PiggyBank.OpenDetail",
+    "TabCallback[2]\ntap @PiggyBank.OpenDetail\ntap PiggyBank.buyBtn",
     "TabCallback[2]\ntap @EveryDayManager.ShowPackDialog",
     "TabCallback[2]\ntap @EveryDayManager.ShowPackDialog\ntap EveryDayDialogView.tabContent/DailyDiscount\n"
     "tap EveryDayDialogView.dailyDiscountBuyAllBtn",
@@ -158,6 +158,7 @@ TEST(KillTest, AKilledGameLeavesNothingHalfDoneOrDoneTwice) {
         // Enough to buy with.
         if (Count(device.Entries(), "AssetDiamond") < 2000) device.Do("set int AssetDiamond 12345");
         if (Count(device.Entries(), "NormalBoxCount") < 10) device.Do("set int NormalBoxCount 12");
+        if (Count(device.Entries(), "PiggyBank") < 525) device.Do("set int PiggyBank 600");
         previousDiamonds = Count(device.Entries(), "AssetDiamond");
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -244,6 +245,10 @@ TEST(KillTest, AKilledRunIsPaidForOnceOrGoesOn) {
         // Both are saved in the frame that does them.
         const bool hasEnded = Count(before, "MapLevelHighestMap10") > 0;
         const bool isRevived = Count(before, "AssetDiamond") < kDiamonds;
+        if (isRevived) {
+            EXPECT_EQ(Decode<Map::TempMapLevel>(before, "TempMapLevel").reviveCount, 1)
+                << "the revive is kept with the run";
+        }
         ended += hasEnded;
         revived += isRevived;
 

@@ -76,6 +76,46 @@ TEST_F(SettlementTest, ARunIsRevivedThreeTimesAndOnlyOnceForFree) {
     EXPECT_TRUE(Shown(kFail));
 }
 
+// A run left after its free revive, for home or by closing the game, and continued, goes on with the revives
+// it has used; a checkpoint saved before they were kept continues with all of them.
+TEST_F(SettlementTest, AContinuedRunGoesOnWithTheRevivesItHasUsed) {
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+        const char* left;
+        bool isFreeOffered;
+    } ways[] = {
+        {"left for home",
+         [&] { Do("tap @GameManager.OpenPauseDetail\nwait 0.6\ntap @GameManager.GoHome\nwait 3"); }, "2",
+         false},
+        {"closed", [&] { Do("quit\nlaunch\nwait 1"); }, "2", false},
+        {"saved without its revives",
+         [&] {
+             Do(R"(quit
+                   set text TempMapLevel {"mapItem":0,"mapIndex":0,"level":0,"allGridPos":[],"castleHealth":100}
+                   launch
+                   wait 1)");
+         },
+         "3", true},
+    };
+    for (const auto& [way, leave, left, isFreeOffered] : ways) {
+        SCOPED_TRACE(way);
+        StartQuietRun();
+        LoseCastle();
+        Tap("@SettlementManager.ReviveUseAd");
+        Wait(0.4);
+        leave();
+        Do("tap MainManager.startBtn\nwait 0.6\ntap MainManager.continueBtn");
+        WaitUntil(IsGoing);
+        Level().StopSpawn();
+        Wait(1.5);
+        LoseCastle();
+        EXPECT_EQ(Text(std::string(kRevive) + "/Content/ReviveCount/Text"), left);
+        EXPECT_EQ(Shown("@SettlementManager.ReviveUseAd"), isFreeOffered);
+        Do("quit");
+    }
+}
+
 TEST_F(SettlementTest, TheCountdownGivesUpAndARestartBeginsAfreshAndEasier) {
     StartQuietRun();
     TalentManager::Instance()->LevelUpByType(0);

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "EventsFixture.h"
 #include "economy/AdsManager.h"
@@ -147,6 +148,36 @@ TEST_F(PremiumTest, TakingTheBankPaysOnceReportsTheDiamondsAndCountsAsAnOfferTak
     LaunchOnDay(1, 11);
     EXPECT_EQ(Bank().SavedDiamond(), 0);
     EXPECT_FALSE(Shown(kBankTip));
+}
+
+// A bank that bonuses without a limit refill is taken once a local day, and says when it opens again: at
+// midnight in a running game, at once on a later day's launch, and not on the same day's.
+TEST_F(PremiumTest, TheBankIsTakenOnceADayAndCountsDownToTheNextDay) {
+    Do("set int PiggyBank 600");
+    LaunchOnDay(1, 23, 59, 20);
+    TapAndSettle("@PiggyBank.OpenDetail");
+    EXPECT_EQ(ClaimDiamonds("PiggyBank.buyBtn"), 600);
+    TakeBonuses(25);
+    EXPECT_EQ(Bank().SavedDiamond(), 750);
+    EXPECT_FALSE(Bank().CanTake());
+    EXPECT_FALSE(Shown("PiggyBank.buyBtn"));
+    EXPECT_FALSE(Shown(kBankTip));
+    EXPECT_FALSE(Shown("PiggyBank.getMoreTip"));
+    EXPECT_TRUE(Shown("PiggyBank.againTip"));
+    EXPECT_THAT(Text("PiggyBank.againText"), testing::MatchesRegex("Opens again in 00:00:[23][0-9]"));
+    Wait(45);
+    EXPECT_TRUE(Shown("PiggyBank.buyBtn")) << "midnight in a running game";
+    EXPECT_TRUE(Shown(kBankTip));
+    EXPECT_FALSE(Shown("PiggyBank.againTip"));
+    EXPECT_EQ(ClaimDiamonds("PiggyBank.buyBtn"), 750);
+
+    Do("quit\nset int PiggyBank 600");
+    LaunchOnDay(2, 18);
+    EXPECT_FALSE(Bank().CanTake()) << "a launch later on the day of a take";
+    EXPECT_FALSE(Shown(kBankTip));
+    LaunchOnDay(3, 0, 0, 5);
+    EXPECT_TRUE(Bank().CanTake());
+    EXPECT_TRUE(Shown(kBankTip));
 }
 
 TEST_F(PremiumTest, TheFirstGiftClaimedInItsPanelPaysOnceAndMarksTheRechargeCard) {

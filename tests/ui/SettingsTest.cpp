@@ -24,11 +24,12 @@ protected:
     void Close() { Do("tap @SettingManager.CloseDetail\nwait 0.5"); }
 };
 
-TEST_F(SettingsTest, ChangesAreSavedAtTheClosingAndOnlyThen) {
+// Each change is saved as it is made, so that leaving the game with the dialog open loses none of them.
+TEST_F(SettingsTest, ChangesAreSavedAsTheyAreMadeAndStandWhenTheGameIsLeftWithTheDialogOpen) {
     Launch();
     Open();
     Close();
-    EXPECT_EQ(Get("Settings"), "null");
+    EXPECT_EQ(Get("Settings"), "null") << "showing the saved settings is no change";
 
     Open();
     Do(R"(tap SettingManager.baseContent/Sound
@@ -36,13 +37,12 @@ TEST_F(SettingsTest, ChangesAreSavedAtTheClosingAndOnlyThen) {
           tap SettingManager.blockTip/Add
           tap SettingManager.blockTip/Reduce
           tap SettingManager.controlMode/CustomizeTouch
-          tap SettingManager.sensitivityContent/FallSpeed/Add
-          sounds)");
-    EXPECT_EQ(Get("Settings"), "null");
-    Close();
-    EXPECT_EQ(Do("sounds"), "[]");
+          tap SettingManager.sensitivityContent/FallSpeed/Add)");
+    EXPECT_NE(Get("Settings"), "null");
+    // The quit dialog over the settings, and the game left by it.
+    Do("key Escape\nwait 0.5\nshown SettingManager.detailContent\nexpect true\nquit");
 
-    Relaunch();
+    Launch();
     const Setting::SettingsData& saved = Setting::CurrentSettings();
     EXPECT_TRUE(saved.music && !saved.sound);
     EXPECT_EQ(saved.gameMode, Setting::SettingGameMode::Innovation);

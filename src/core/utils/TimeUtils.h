@@ -38,5 +38,7 @@ std::string FormatMinutesTime(float totalSeconds);
 std::string FormatHoursTime(float totalSeconds);
 // "49:02:05": whole days count as hours.
 std::string FormatTotalHoursTime(Engine::TimeSpan left);
+// What is left of the local day, for a countdown to the next.
+float SecondsToMidnight();
 
 }  // namespace Utils

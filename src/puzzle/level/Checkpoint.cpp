@@ -5,6 +5,7 @@
 #include "puzzle/field/Portal.h"
 #include "puzzle/flow/GameManager.h"
 #include "puzzle/map/MapManager.h"
+#include "puzzle/settlement/SettlementManager.h"
 #include "puzzle/talents/TalentManager.h"
 
 using namespace Engine;
@@ -23,6 +24,8 @@ Map::TempMapLevel Capture(const Castle& castle, const Portal& portal) {
     checkpoint.skillLevel = game.NowZumbloLevel();
     checkpoint.skillExp = game.NowZumbloExp();
     checkpoint.skillArray = Talent::TalentManager::Instance()->CurrentSelectTalents;
+    checkpoint.reviveCount = game.SettlementManager->ReviveCount();
+    checkpoint.isAdRevive = game.SettlementManager->IsAdReviveUsed();
     return checkpoint;
 }
 
@@ -32,6 +35,11 @@ std::optional<Map::TempMapLevel> LoadForSelection(int maxWave) {
     const bool matches = saved && saved->mapItem == maps.SelectedMap() &&
                          saved->mapIndex == maps.SelectedLevel() && saved->level <= maxWave;
     return matches ? saved : std::nullopt;
+}
+
+void RestoreRevives(const Map::TempMapLevel& checkpoint) {
+    GameManager::Instance()->SettlementManager->ContinueRevives(checkpoint.reviveCount,
+                                                                checkpoint.isAdRevive);
 }
 
 void RestoreCells(const Map::TempMapLevel& checkpoint) {

@@ -12,6 +12,8 @@ Map::TempMapLevel Capture(const Castle& castle, const Portal& portal);
 // Nothing unless the saved checkpoint is of the selected level and within its waves.
 std::optional<Map::TempMapLevel> LoadForSelection(int maxWave);
 
+// At the start of the continued run, so that a loss at once finds them.
+void RestoreRevives(const Map::TempMapLevel& checkpoint);
 // A part that can't be restored is logged, and the rest goes on.
 void RestoreCells(const Map::TempMapLevel& checkpoint);
 void RestoreProgress(const Map::TempMapLevel& checkpoint, Castle& castle, Portal& portal);

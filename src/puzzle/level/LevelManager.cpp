@@ -108,7 +108,10 @@ void LevelManager::ClearField() {
 }
 
 void LevelManager::Init() {
-    if (tempMapLevel) Checkpoint::RestoreCells(*tempMapLevel);
+    if (tempMapLevel) {
+        Checkpoint::RestoreRevives(*tempMapLevel);
+        Checkpoint::RestoreCells(*tempMapLevel);
+    }
     ReduceDifficulty = ClampDifficulty(LocalData::GetGlobalFloat(Key::ReduceDifficulty, 1));
     LoadNowWave();
     if (!tempMapLevel) {

@@ -16,7 +16,9 @@ void TempMapLevel::Fields(Engine::Record& record) {
     record.Field("skillExp", skillExp);
     record.Field("bossHealth", bossHealth);
     record.Field("skillArray", skillArray);
-    record.Require(mapIndex >= 0 && level >= 0, "levels and waves count from 0");
+    record.Field("reviveCount", reviveCount);
+    record.Field("isAdRevive", isAdRevive);
+    record.Require(mapIndex >= 0 && level >= 0 && reviveCount >= 0, "levels, waves and revives count from 0");
 }
 
 std::optional<TempMapLevel> TempMapLevel::Load() {

@@ -25,6 +25,10 @@ struct TempMapLevel {
     int bossHealth = 0;
     // The talents picked, in order, by their places in the pool.
     std::vector<int> skillArray;
+    // The revives used so far, and whether the free one is among them; a checkpoint saved before they were
+    // kept has neither.
+    int reviveCount = 0;
+    bool isAdRevive = false;
 
     void Fields(Engine::Record& record);
 

@@ -59,9 +59,11 @@ void SettlementManager::Bind(Binder& bind) {
     bind.Action("RestartGame", &SettlementManager::RestartGame);
 }
 
-void SettlementManager::GameInit() {
-    currentReviveCount = 0;
-    isAdRevive = false;
+void SettlementManager::GameInit() { ContinueRevives(0, false); }
+
+void SettlementManager::ContinueRevives(int used, bool isAdUsed) {
+    currentReviveCount = used;
+    isAdRevive = isAdUsed;
 }
 
 void SettlementManager::OpenDetail(bool victory, FailType type) {

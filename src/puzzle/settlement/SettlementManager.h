@@ -23,6 +23,10 @@ public:
     void Bind(Engine::Binder& bind) override;
 
     void GameInit();
+    // The revives of a run continued from its checkpoint go on from where it was left.
+    void ContinueRevives(int used, bool isAdUsed);
+    int ReviveCount() const { return currentReviveCount; }
+    bool IsAdReviveUsed() const { return isAdRevive; }
     // `type` counts for a loss.
     void OpenDetail(bool victory, FailType type);
 

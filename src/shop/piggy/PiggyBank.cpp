@@ -3,6 +3,7 @@
 #include "core/flow/GlobalManager.h"
 #include "core/save/Key.h"
 #include "core/save/SavedRecord.h"
+#include "core/utils/TimeUtils.h"
 #include "economy/AssetManager.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Binder.h"
@@ -12,6 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "shop/day7/Day7Manager.h"
 #include "shop/everyday/EveryDayManager.h"
+#include "shop/store/StoreManager.h"
 #include "ui/kit/Dialog.h"
 #include "ui/kit/RedDot.h"
 #include "ui/shell/MenuManager.h"
@@ -37,7 +39,8 @@ constexpr float kTextRisenY = 160;
 void PiggyBank::Bind(Binder& bind) {
     bind.Field("openNum", openNum);
     bind.Field("maxNum", maxNum);
-    bind.Field("rechargeValue", rechargeValue);
+    bind.Field("rechargeValue", offer.cost);
+    bind.Field("dailyCount", offer.dailyCount);
     bind.Field("detail", detail);
     bind.Field("buyBtn", buyBtn);
     bind.Field("entranceTip", entranceTip);
@@ -45,6 +48,8 @@ void PiggyBank::Bind(Binder& bind) {
     bind.Field("openTip", openTip);
     bind.Field("hintText", hintText);
     bind.Field("getMoreText", getMoreText);
+    bind.Field("againTip", againTip);
+    bind.Field("againText", againText);
     bind.Field("contentDiamondText", contentDiamondText);
     bind.Field("contentProgress", contentProgress);
     bind.Field("lightIcon", lightIcon);
@@ -86,11 +91,14 @@ void PiggyBank::AddDiamond(int num) {
     RefreshProgress();
 }
 
+bool PiggyBank::CanTake() const { return CanOpen() && StoreManager::TakesLeft(offer) > 0; }
+
 void PiggyBank::Take() {
-    // The button is hidden below the opening value, but a double tap may come after the payout.
-    if (!CanOpen()) return;
+    // The button is hidden without a take, but a double tap may come after the payout. The take is counted
+    // in the frame of the payout, so a kill keeps both or neither.
+    if (!CanOpen() || !StoreManager::CountTake(offer)) return;
     OpenPiggyBank();
-    EveryDay::EveryDayManager::Instance()->AddDailyRecharge(rechargeValue);
+    EveryDay::EveryDayManager::Instance()->AddDailyRecharge(static_cast<float>(offer.cost));
 }
 
 void PiggyBank::OpenPiggyBank() {
@@ -100,27 +108,28 @@ void PiggyBank::OpenPiggyBank() {
     const int eventDay = event ? event->TodayValue() : 0;
     Day7::Day7Manager::AddDay7TaskProgress(Day7::Day7TaskType::Recharge, std::to_string(eventDay), payout);
 
-    isSetAllow = false;
     savedDiamond = 0;
     addNum = 0;
     SaveData();
 
-    buyBtn->GetNode().SetActive(false);
-    getMoreTip->SetActive(true);
-    openTip->SetActive(false);
-    entranceTip->SetCount(0);
     RefreshProgress();
     RefreshMainProgress();
-    ResetPiggyBank();
 }
 
 void PiggyBank::RefreshProgress() {
-    if (CanOpen() && !isSetAllow) {
+    ShowTakeState();
+    contentDiamondText->SetText(std::to_string(savedDiamond));
+    contentProgress->fillAmount = static_cast<float>(savedDiamond) / static_cast<float>(maxNum);
+}
+
+void PiggyBank::ShowTakeState() {
+    const bool isTakenToday = StoreManager::TakesLeft(offer) == 0;
+    const bool canTake = CanOpen() && !isTakenToday;
+    if (canTake && !isSetAllow) {
         isSetAllow = true;
         entranceTip->SetCount(1);
         buyBtn->GetNode().SetActive(true);
         openTip->SetActive(true);
-        getMoreTip->SetActive(false);
         lightIcon->SetActive(true);
         lightIcon->SetRotation(0);
         lightTween =
@@ -128,9 +137,22 @@ void PiggyBank::RefreshProgress() {
         piggyTween = Tweens::ScaleY(*piggyIcon, kPigBreathScale, kPigBreathSeconds)
                          .Loops(kForever, LoopType::Yoyo)
                          .RealTime();
+    } else if (!canTake && isSetAllow) {
+        isSetAllow = false;
+        entranceTip->SetCount(0);
+        buyBtn->GetNode().SetActive(false);
+        openTip->SetActive(false);
+        ResetPiggyBank();
     }
-    contentDiamondText->SetText(std::to_string(savedDiamond));
-    contentProgress->fillAmount = static_cast<float>(savedDiamond) / static_cast<float>(maxNum);
+    getMoreTip->SetActive(!canTake && !isTakenToday);
+    againTip->SetActive(isTakenToday);
+    if (!isTakenToday) return againCountdown.Stop();
+    if (againCountdown.IsRunning()) return;
+    // With the clock set back, the day that begins may still be that of the take, and the count goes on.
+    againCountdown.Start(
+        Utils::SecondsToMidnight(),
+        [this](float left) { againText->SetParameter("time", Utils::FormatHoursTime(left)); },
+        [this] { ShowTakeState(); });
 }
 
 void PiggyBank::ResetPiggyBank() {

@@ -2,6 +2,8 @@
 
 #include "core/Singleton.h"
 #include "engine/motion/Tween.h"
+#include "shop/store/CommodityInfo.h"
+#include "ui/kit/Countdown.h"
 
 namespace Engine {
 class Button;
@@ -17,7 +19,9 @@ class RedDot;
 namespace Store {
 
 // Saves diamonds for the player: every bonus taken drops some in. From `openNum` on the bank can be taken,
-// which pays out all it holds, and from `maxNum` on it takes no more. Only the diamonds are saved.
+// which pays out all it holds, and from `maxNum` on it takes no more. It is an offer taken directly, so it
+// may be taken as often a local day as the shop's own (`offer.dailyCount`), and its takes are counted where
+// the shop counts them; once they are used up its panel counts down to the day on which it opens again.
 class PiggyBank : public Singleton<PiggyBank> {
 public:
     // What each bonus taken drops in.
@@ -32,6 +36,8 @@ public:
 
     int SavedDiamond() const { return savedDiamond; }
     bool CanOpen() const { return savedDiamond >= openNum; }
+    // Holds enough, and has a take left today.
+    bool CanTake() const;
 
     void OpenDetail();
     void CloseDetail();
@@ -48,6 +54,8 @@ private:
     // The player takes the bank; it counts as an offer taken.
     void Take();
     void RefreshProgress();
+    // Shows the take, or why there is none, as the bank's content and today's takes have it.
+    void ShowTakeState();
     void ResetPiggyBank();
     // The strip plays only where the player sees the home screen.
     void ShowAddDiamondAnimWhenSeen();
@@ -58,8 +66,8 @@ private:
     int addNum = 0;
     int openNum = 525;
     int maxNum = 750;
-    // What taking the bank records for the daily recharge; above 0, so that it earns the day's card.
-    float rechargeValue = 5;
+    // Its `cost` is what a take records for the daily recharge: above 0, so that it earns the day's card.
+    CommodityInfo offer{.commodityId = "PiggyBank", .buyType = BuyType::Direct, .cost = 5, .dailyCount = 1};
     bool isSetAllow = false;
 
     Engine::Ref<Ui::Dialog> detail;
@@ -69,6 +77,9 @@ private:
     Engine::Ref<Engine::Node> openTip;
     Engine::Ref<Engine::Label> hintText;
     Engine::Ref<Engine::Label> getMoreText;
+    // Stands in the take's place once today's takes are used up, with the time until they come back.
+    Engine::Ref<Engine::Node> againTip;
+    Engine::Ref<Engine::Label> againText;
     Engine::Ref<Engine::Label> contentDiamondText;
     Engine::Ref<Engine::Image> contentProgress;
     Engine::Ref<Engine::Node> lightIcon;
@@ -81,6 +92,7 @@ private:
 
     Engine::Tween lightTween;
     Engine::Tween piggyTween;
+    Ui::Countdown againCountdown;
 };
 
 }  // namespace Store

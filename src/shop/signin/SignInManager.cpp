@@ -155,10 +155,9 @@ void SignInManager::SignInDone() {
     signInTipText->SetActive(false);
     signInTip->SetActive(false);
     ShowMoreTip(false);
-    const float toMidnight =
-        static_cast<float>((DateTime::Today().AddDays(1) - DateTime::Now()).TotalSeconds());
     signInRefreshTime.Start(
-        toMidnight, [this](float left) { countdownText->SetText(Utils::FormatHoursTime(left)); },
+        Utils::SecondsToMidnight(),
+        [this](float left) { countdownText->SetText(Utils::FormatHoursTime(left)); },
         // With the clock set back, the date that begins may still be that of the last claim.
         [this] { IsSignedInToday() ? SignInDone() : SetTodaySignIn(); });
 }

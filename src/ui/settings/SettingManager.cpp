@@ -80,6 +80,11 @@ void SettingManager::ResumeRun() {
     if (guide && !GameData::LocalData::IsCompletedGuide()) guide->ShowHandleGuide();
 }
 
+void SettingManager::KeepChange() {
+    isModifySensitivity = true;
+    if (isBuilt) GameData::SaveRecord(Key::Settings, settingsData);
+}
+
 void SettingManager::SaveData() {
     if (!std::exchange(isModifySensitivity, false)) return;
     GameData::SaveRecord(Key::Settings, settingsData);
@@ -104,8 +109,8 @@ void SettingManager::HideVirtualKeyboard() {
 void SettingManager::StartVirtualEditMode() { Keys().BeginEdit(); }
 
 void SettingManager::SaveVirtualKeyboard() {
-    isModifySensitivity = true;
     Keys().EndEdit();
+    KeepChange();
 }
 
 KeyOverlay& SettingManager::Keys() {

@@ -18,8 +18,8 @@ class Dialog;
 
 namespace Setting {
 
-// Owns the player's settings and their dialog, which pauses a run. Closing the dialog saves what changed and
-// hands it to the board and its input.
+// Owns the player's settings and their dialog, which pauses a run. Each change is saved as it is made, so it
+// stands however the game ends; closing the dialog hands what changed to the board and its input.
 class SettingManager : public Singleton<SettingManager> {
 public:
     void Bind(Engine::Binder& bind) override;
@@ -56,6 +56,8 @@ private:
     void SelectGameMode(SettingGameMode mode);
     void SelectControlMode(SettingControlMode mode);
     void ResumeRun();
+    // Saves a change at once, in the frame in which it is made.
+    void KeepChange();
     KeyOverlay& Keys();
 
     Engine::Ref<Ui::Dialog> detailContent;
@@ -73,9 +75,11 @@ private:
     std::vector<const Engine::Sprite*> stateBg;
 
     std::optional<KeyOverlay> virtualMode;
-    // Something has changed since the last save.
+    // Something has changed since the board and its input last took the settings.
     bool isModifySensitivity = false;
     bool isDismissed = false;
+    // The dialog shows what was saved; until then its choices are no change.
+    bool isBuilt = false;
 };
 
 }  // namespace Setting

@@ -47,6 +47,7 @@ void SettingManager::OnStart() {
     for (const SettingSensitivity kind : EnumValues<SettingSensitivity>()) InitSliderRow(kind);
     // Showing what was saved is no change.
     isModifySensitivity = false;
+    isBuilt = true;
 }
 
 void SettingManager::HandleSetting(SettingItem item) {
@@ -54,7 +55,7 @@ void SettingManager::HandleSetting(SettingItem item) {
     settingsData.Flag(item) = !settingsData.Flag(item);
     if (item == SettingItem::Music) Audio::AudioManager::Instance()->GetBackground();
     ShowSwitch(item);
-    isModifySensitivity = true;
+    KeepChange();
 }
 
 void SettingManager::ShowSwitch(SettingItem item) {
@@ -72,12 +73,12 @@ void SettingManager::SelectGameMode(SettingGameMode mode) {
         label.outline = isSelected ? kSelectedOutline : 0;
     }
     settingsData.gameMode = mode;
-    isModifySensitivity = true;
+    KeepChange();
 }
 
 void SettingManager::SelectControlMode(SettingControlMode mode) {
     settingsData.controlMode = mode;
-    isModifySensitivity = true;
+    KeepChange();
     sensitivityContent->SetActive(mode == SettingControlMode::CustomizeTouch);
     virtualContent->SetActive(mode == SettingControlMode::Virtual);
 }
@@ -100,8 +101,8 @@ void SettingManager::InitSliderRow(SettingSensitivity kind) {
 }
 
 void SettingManager::HandleSensitivityInfoValue(SettingSensitivity kind, float value) {
-    isModifySensitivity = true;
     settingsData.Value(kind) = value;
+    KeepChange();
     const Node& row = SliderRow(kind);
     // A step that would pass a bound can't move the slider, and looks it.
     const float fraction = row.At<Slider>("Slider").Fraction();
@@ -116,7 +117,7 @@ void SettingManager::HandleSensitivityInfoValue(SettingSensitivity kind, float v
 }
 
 void SettingManager::UpgradeSensitivityInfoValue(SettingSensitivity kind, float delta) {
-    isModifySensitivity = true;
+    KeepChange();
     Slider& slider = SliderRow(kind).At<Slider>("Slider");
     slider.SetValue(slider.Value() + delta);
 }

@@ -38,11 +38,6 @@ float IconScale(AssetType type) {
     }
 }
 
-float SecondsToMidnight() {
-    const DateTime now = DateTime::Now();
-    return static_cast<float>((now.Date().AddDays(1) - now).TotalSeconds());
-}
-
 }  // namespace
 
 void EveryDaySpecial::Bind(Binder& bind) {
@@ -80,7 +75,8 @@ void EveryDaySpecial::OnStart() {
 
 void EveryDaySpecial::StartMidnightCountdown() {
     refreshCountdown.Start(
-        SecondsToMidnight(), [this](float left) { countdownText->SetText(Utils::FormatHoursTime(left)); },
+        Utils::SecondsToMidnight(),
+        [this](float left) { countdownText->SetText(Utils::FormatHoursTime(left)); },
         [this] {
             // With the clock set back, the date that begins may still be that of the last refresh.
             if (Utils::IsLaterDay(state.refreshTime, DateTime::Now())) state.count = 0;
