@@ -3,13 +3,15 @@
 
 A steady player plays RUNS runs a day, wins WINS of them, finishes a map in DAYS days, takes each
 day's free, bonus and direct offers of the daily offers and of the shop's shelves as often as their
-limits allow, takes the bonus after every run, spends diamonds on advanced boxes, opens every box, and
-levels up whatever the fragments and coins allow. The base's production is left out, so the figures are
-a floor. At the end of each map it prints, over TRIALS players, the median of the best team's mean
-health (the four healthiest soldiers), its median soldiers and the coins left, next to the team in
-teams.txt. Then it prints what a day brings: the shop's takes (its shelves and the daily offers) against
-the runs, map rewards and bonus tiers, in diamonds and in what it all is worth in diamonds at the shop's
-own prices. With --write it writes the median teams into teams.txt, for tune.py to scale the maps to.
+limits allow, takes the bonus after every run, claims the monthly cards, takes the piggy bank at the end
+of each day in which it can be taken, spends diamonds on advanced boxes, opens every box, and levels up
+whatever the fragments and coins allow. The base's production is left out, so the figures are a floor.
+At the end of each map it prints, over TRIALS players, the median of the best team's mean health (the
+four healthiest soldiers), its median soldiers and the coins left, next to the team in teams.txt. Then
+it prints what a day brings: the shop's takes (its shelves, the daily offers, the monthly cards and the
+piggy bank) against the runs, map rewards and bonus tiers, in diamonds and in what it all is worth in
+diamonds at the shop's own prices. With --write it writes the median teams into teams.txt, for tune.py
+to scale the maps to.
 
     tools/balance/economy.py --runs 15 --days 1 --trials 60 [--write]
 """
@@ -19,8 +21,10 @@ import collections
 import json
 import os
 import random
+import re
 import statistics
 import sys
+import xml.etree.ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tune  # noqa: E402
@@ -35,6 +39,44 @@ STARTERS = tune.measure.STARTERS
 
 def load(name):
     return json.load(open(os.path.join(DATA, name)))
+
+
+class PiggyBank:
+    """The bank as the game fills it: a drop for each bonus until it is full, taken once a day from its opening
+    content on, with what it held."""
+
+    def __init__(self):
+        header = open(os.path.join(tune.measure.ROOT, "src/shop/piggy/PiggyBank.h")).read()
+        self.per_bonus = int(re.search(r"kDiamondsPerBonus = (\d+);", header).group(1))
+        bank = xml.etree.ElementTree.parse(
+            os.path.join(tune.measure.ROOT, "content/templates/Premium/PiggyBank.xml")).find("PiggyBank")
+        self.open, self.max = int(bank.get("openNum")), int(bank.get("maxNum"))
+        self.takes = int(bank.get("dailyCount"))
+        self.held = 0
+
+    def day(self, bonuses):
+        """The diamonds taken out at the end of a day of so many bonuses."""
+        for _ in range(bonuses):
+            if self.held < self.max:
+                self.held += self.per_bonus
+        if self.takes < 1 or self.held < self.open:
+            return []
+        taken, self.held = self.held, 0
+        return [{"assetType": "Diamond", "rewardNum": taken}]
+
+
+def bonuses(store, everyday, day, runs):
+    """The bonuses of a day: one after every run, the shop's free claims and the daily packs' bonus offers."""
+    packs = everyday["dailyPackData"]
+    shop = sum(item["dailyCount"] for shelf in ("coinInfos", "diamondInfos") for item in store[shelf]
+               if item["buyType"] == "Ad")
+    offers = sum(item["purchaseLimit"] for item in packs[day % len(packs)]["data"] if item["costType"] == "Ads")
+    return runs + shop + offers
+
+
+def monthly_cards(cards):
+    """The daily rewards of every monthly card, which each give once a local day."""
+    return [r for card in cards["vipInfos"] for r in card["dailyRewards"]]
 
 
 def fragments_needed(level):
@@ -159,12 +201,17 @@ def span(values):
     return f"{low:.0f}" if high - low < 1 else f"{low:.0f} to {high:.0f}"
 
 
-def print_days(store, draw, everyday, bonus, maps, runs, wins):
+def print_days(store, draw, everyday, cards, bonus, maps, runs, wins):
     """A day's takes of the whole shop against a day of runs, map rewards and bonus tiers."""
     price = prices(store, draw)
     # Each set of daily packs with each set of discounts, as the game draws them apart.
     daily = [daily_offers(everyday, pack, discount) for pack in range(len(everyday["dailyPackData"]))
              for discount in range(len(everyday["dailyDiscountData"]["data"]))]
+    day_bonuses = [bonuses(store, everyday, pack, runs) for pack in range(len(everyday["dailyPackData"]))]
+    bank = PiggyBank()
+    # A day like the one before it, once the bank has been taken on it.
+    bank.day(day_bonuses[0])
+    banked = [bank.day(b) for b in day_bonuses]
 
     def line(name, rewards_of_days):
         diamonds = [count(r, "Diamond") for r in rewards_of_days]
@@ -177,7 +224,9 @@ def print_days(store, draw, everyday, bonus, maps, runs, wins):
     line("the shop's shelves", [shelf_offers(store)])
     line("the shop's shelves on the first day", [shelf_offers(store, first=True)])
     line("the daily offers (over their sets)", daily)
-    line("the whole shop", [shelf_offers(store) + d for d in daily])
+    line("the monthly cards", [monthly_cards(cards)])
+    line(f"the piggy bank, after {span(day_bonuses)} bonuses", banked)
+    line("the whole shop", [shelf_offers(store) + d + monthly_cards(cards) + b for d in daily for b in banked])
     run_days = []
     for entry in maps:
         config = entry["mapConfig"]
@@ -202,6 +251,7 @@ def main():
     args = parser.parse_args()
     soldiers = {s["type"]: s for s in load("Soldier.json")["soldierList"]}
     draw, everyday, store = load("DrawData.json"), load("EveryDayData.json"), load("StoreData.json")
+    cards = load("MonthlyCardData.json")
     bonus = load("AdsRewardData.json")["rewardInfos"]
     maps = load("Map/MapData.json")["mapList"]
     team_of = tune.teams()
@@ -209,6 +259,7 @@ def main():
     for trial in range(args.trials):
         rng = random.Random(trial)
         player = Player(rng, soldiers, draw)
+        bank = PiggyBank()
         for item in everyday["newcomerPackData"]["data"]:
             if item["costType"] in ("Free", "Ads", "Direct"):
                 for r in item["rewards"] * item["purchaseLimit"]:
@@ -230,7 +281,9 @@ def main():
                 for r in reward["rewardInfos"]:
                     player.receive(r["assetType"], r["rewardNum"], r.get("soldierType", ""))
             while day < (maps.index(entry) + 1) * args.days:
-                for r in daily_offers(everyday, int(day)) + shelf_offers(store, day == 0) + bonus:
+                banked = bank.day(bonuses(store, everyday, int(day), args.runs))
+                for r in (daily_offers(everyday, int(day)) + shelf_offers(store, day == 0) + monthly_cards(cards)
+                          + banked + bonus):
                     player.receive(r["assetType"], r["rewardNum"], r.get("soldierType", ""))
                 day += 1
             player.open_boxes()
@@ -251,7 +304,7 @@ def main():
         ups = statistics.median(r[4] for r in runs)
         print(f"{name:6} {middle[0]:7.0f} {table:8.0f}  {team:42} {coins:10.0f} {drawn:9.0f} {ups:9.0f}")
         team_of[name] = ",".join(f"{n}:{lvl}" for n, lvl in middle[1])
-    print_days(store, draw, everyday, bonus, maps, args.runs, args.wins)
+    print_days(store, draw, everyday, cards, bonus, maps, args.runs, args.wins)
     if args.write:
         with open(tune.TEAMS, "w") as file:
             file.write("# The team that a steady player has by the end of each map, as Name:level: the median of\n")

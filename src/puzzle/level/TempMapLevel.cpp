@@ -18,7 +18,7 @@ void TempMapLevel::Fields(Engine::Record& record) {
     record.Field("skillArray", skillArray);
     record.Field("reviveCount", reviveCount);
     record.Field("isAdRevive", isAdRevive);
-    record.Require(mapIndex >= 0 && level >= 0 && reviveCount >= 0, "levels, waves and revives count from 0");
+    record.Require(mapIndex >= 0 && level >= 0, "levels and waves count from 0");
 }
 
 std::optional<TempMapLevel> TempMapLevel::Load() {

@@ -1,5 +1,7 @@
 #include "puzzle/settlement/SettlementManager.h"
 
+#include <algorithm>
+
 #include "core/audio/Audio.h"
 #include "economy/AdsManager.h"
 #include "economy/AssetManager.h"
@@ -62,7 +64,7 @@ void SettlementManager::Bind(Binder& bind) {
 void SettlementManager::GameInit() { ContinueRevives(0, false); }
 
 void SettlementManager::ContinueRevives(int used, bool isAdUsed) {
-    currentReviveCount = used;
+    currentReviveCount = std::clamp(used, 0, MaxReviveCount);
     isAdRevive = isAdUsed;
 }
 
