@@ -36,13 +36,12 @@ ClockSeen Seen(double realSeconds = 0) {
     // A save from before the game kept the time takes what it holds as put right now: a time saved later
     // than now then counts as now.
     ClockSeen seen = saved.value_or(ClockSeen{wall, wall, 0});
-    const DateTime movedOn = seen.latest.AddSeconds(realSeconds);
-    if (wall >= movedOn) {
+    if (wall >= seen.latest) {
         seen.latest = wall;
     } else if ((seen.latest - wall).TotalSeconds() > kSecondsPerDay) {
         seen = {wall, wall, (seen.latest - wall).TotalSeconds()};
     } else {
-        seen.latest = movedOn;
+        seen.latest = seen.latest.AddSeconds(realSeconds);
     }
     // Saved to the second, so a time saved in the same second stays within it.
     if (!saved || GetTimeStamp(seen.latest) != GetTimeStamp(saved->latest))
