@@ -102,6 +102,8 @@ const DailyDiscountDateData& EveryDayManager::InitDailyDiscountSaveData() const 
                      DataManager::SaveDailyDiscountSaveData);
 }
 
+DateTime EveryDayManager::RechargeDay() const { return Utils::FormatTime(todaySeconds); }
+
 void EveryDayManager::AddDailyRecharge(float value) {
     dailyRechargeUpgradeData.At(todaySeconds).money += value;
     SaveDailyRechargeData();

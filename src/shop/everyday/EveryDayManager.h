@@ -30,15 +30,16 @@ public:
 
     // Until the universal clock shows the end of that day of the table; negative once it has.
     Engine::TimeSpan TimeToEndOfDay(int day) const;
-    // Whether a local time stamp lies in a day of the packs before the current one. One in a later day, with
-    // the clock set back, does not.
+    // Whether a local time stamp lies in a day of the packs before the current one, on the game's time.
     static bool IsPastOfferDay(std::int64_t stamp);
     // Today's set, drawn and saved if it is due.
     const DailyDiscountDateData& InitDailyPackSaveData() const;
     const DailyDiscountDateData& InitDailyDiscountSaveData() const;
 
-    // Records an offer that was taken directly, for the day on which this launch began.
+    // Records an offer that was taken directly, for the recharge day of this launch: the day on which it
+    // began, or the latest day recorded if that is no earlier.
     void AddDailyRecharge(float value);
+    Engine::DateTime RechargeDay() const;
     void SaveDailyRechargeData() const { DataManager::SaveDailyRechargeData(dailyRechargeUpgradeData); }
 
     // A tab's red dot shows while it has any id, and the entrance's while any tab has.
