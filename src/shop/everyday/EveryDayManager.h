@@ -15,9 +15,10 @@ namespace Store::EveryDay {
 class EveryDayDialogView;
 
 // Runs the daily offers: numbers the player's first days, picks the day's packs and keeps the records of the
-// daily recharge. All of it is worked out once, in `Init`, so a day that begins in play waits for the next
-// launch. The day table and the recharge follow the local calendar, the packs change at 16:00 local time, and
-// the countdowns read the universal clock.
+// daily recharge. The sets and the recharge day are worked out once, in `Init`, so a day that begins in play
+// brings them at the next launch; the packs' takes show the new day's at once. The day table and the recharge
+// follow the local calendar and the packs change at 16:00, on the game's time; the countdowns read the
+// universal clock.
 class EveryDayManager : public Singleton<EveryDayManager> {
 public:
     void Bind(Engine::Binder& bind) override;

@@ -14,7 +14,7 @@ namespace Store {
 struct FreeRewardState {
     // The claims made on the day of `openTime`.
     int count = 0;
-    // When the last claim was made; with the clock set back since, the later time.
+    // When the last claim was made, on the game's time.
     Engine::DateTime openTime;
 
     // What is saved under the key, or a new count from now if the last claim was made on an earlier date.
