@@ -3,8 +3,10 @@
 #include "core/BaseAction.h"
 #include "core/Config.h"
 #include "core/audio/AudioManager.h"
+#include "core/flow/GlobalManager.h"
 #include "core/save/Key.h"
 #include "core/save/SavedRecord.h"
+#include "core/utils/GameClock.h"
 #include "core/utils/Saturate.h"
 #include "core/utils/TimeUtils.h"
 #include "engine/platform/Time.h"
@@ -22,12 +24,11 @@ namespace {
 
 constexpr float kResumeDelay = 0.1f;
 
-// The counters, or new ones if they were begun on an earlier date. Those of a later date, with the clock set
-// back, still count.
+// The counters, or new ones if they were begun on an earlier date.
 AdsWatchData OfToday(const std::optional<AdsWatchData>& counters) {
-    const DateTime now = DateTime::Now();
     const auto started = counters ? DateTime::Parse(counters->watchTime) : std::nullopt;
-    if (!started || Utils::IsLaterDay(*started, now)) return {.watchTime = now.ToString()};
+    if (!started || Utils::GameClock::IsLaterDay(*started))
+        return {.watchTime = Utils::GameClock::Now().ToString()};
     return {std::max(counters->watchCount, 0), std::max(counters->receiveCount, 0), counters->watchTime};
 }
 
@@ -46,6 +47,11 @@ void AdsManager::OnCreate() {
     Singleton::OnCreate();
     watchData = OfToday(GameData::LoadRecord<Ads::AdsWatchData>(Key::AdsWatchData));
     AdsRewardShowReceiveTip();
+    // Before the panel of the tiers, which is made at its first opening and redraws from these.
+    Manager::GlobalManager::Instance()->dayTurned.Add(*this, [this] {
+        watchData = OfToday(watchData);
+        AdsRewardShowReceiveTip();
+    });
 }
 
 void AdsManager::ShowRewardedAd(const Callback& callback) {

@@ -11,7 +11,8 @@ class Dialog;
 namespace Ads {
 
 // The gate that every bonus button goes through. It grants at once and counts the use towards the day's
-// cumulative rewards. The counts are a date's: a use after midnight in play begins the new date's.
+// cumulative rewards. The counts are a date's, on the game's time, and a midnight in play begins the new
+// date's.
 class AdsManager : public Singleton<AdsManager> {
 public:
     void Bind(Engine::Binder& bind) override;

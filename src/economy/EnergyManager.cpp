@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "core/flow/GlobalManager.h"
 #include "core/save/Key.h"
 #include "core/save/LocalData.h"
 #include "core/save/SavedRecord.h"
+#include "core/utils/GameClock.h"
 #include "core/utils/Saturate.h"
 #include "core/utils/TimeUtils.h"
 #include "economy/AdsManager.h"
@@ -38,9 +40,7 @@ void EnergyManager::Bind(Binder& bind) {
 
 void EnergyManager::OnCreate() {
     energyData = GameData::LoadRecord<EnergyData>(Key::EnergyData).value_or(EnergyData{});
-    // Today's count begins now, so that a buy made after the clock is set back in play still counts today.
-    if (const DateTime now = DateTime::Now(); Utils::IsLaterDay(energyData.buyTime, now))
-        energyData = {.buyNum = 0, .buyTime = now};
+    RenewBonuses();
     energyData.buyNum = std::clamp(energyData.buyNum, 0, MaxBuyEnergyCount);
     energyNum = std::max(GameData::LoadInt(Key::Energy).value_or(MaxEnergyNum), 0);
 }
@@ -54,6 +54,10 @@ void EnergyManager::OnStart() {
     adBuyBtn->onClick.Add(*this, [this] { AdBuyEnergy(); });
     ShowBonusesLeft();
     ShowBalance();
+    Manager::GlobalManager::Instance()->dayTurned.Add(*this, [this] {
+        RenewBonuses();
+        ShowBonusesLeft();
+    });
 }
 
 void EnergyManager::StartGame(const Callback& completeCallback, const Callback& cancelCallback) {
@@ -97,11 +101,10 @@ void EnergyManager::DiamondBuyEnergy() {
 void EnergyManager::AdBuyEnergy() {
     Ads::AdsManager::Instance()->ShowRewardedAd([this] {
         AssetManager::Instance()->GetRewardList(RewardInfo::Of(AssetType::Energy, AdBuyEnergyNum));
-        const DateTime now = DateTime::Now();
-        // A buy on a later date than the last, after midnight in play say, is that date's first. One on an
-        // earlier date, with the clock set back, counts with the later date's buys.
-        energyData.buyNum = Utils::IsLaterDay(energyData.buyTime, now) ? 1 : energyData.buyNum + 1;
-        energyData.buyTime = std::max(energyData.buyTime, now);
+        // A buy on a later date than the last, after midnight in play say, is that date's first.
+        RenewBonuses();
+        ++energyData.buyNum;
+        energyData.buyTime = Utils::GameClock::Now();
         GameData::SaveRecord(Key::EnergyData, energyData);
         ShowBonusesLeft();
         BuyEnergyDone();
@@ -115,9 +118,9 @@ void EnergyManager::BuyEnergyDone() {
 
 void EnergyManager::RecoverOffline() {
     if (IsFull()) return EndRecovery();
-    // Without a stored start, or with a clock that was set back, no time has passed.
-    const DateTime now = DateTime::Now();
-    const DateTime start = std::min(GameData::LoadDate(Key::EnergyRecoveryTime).value_or(now), now);
+    // Without a stored start no time has passed.
+    const DateTime now = Utils::GameClock::Now();
+    const DateTime start = Utils::GameClock::Saved(GameData::LoadDate(Key::EnergyRecoveryTime).value_or(now));
     const int elapsed = Utils::Saturate((now - start).TotalSeconds());
     const int points = std::min(elapsed / EnergyRecoveryTime, MaxEnergyNum - energyNum);
     if (points > 0) HandleEnergy(points);
@@ -129,7 +132,7 @@ void EnergyManager::CheckRecovery() {
 }
 
 void EnergyManager::StartPeriod(int secondsGone) {
-    GameData::SaveDate(Key::EnergyRecoveryTime, DateTime::Now().AddSeconds(-secondsGone));
+    GameData::SaveDate(Key::EnergyRecoveryTime, Utils::GameClock::Now().AddSeconds(-secondsGone));
     countdownText->GetNode().SetActive(true);
     energyCountdown.Start(
         static_cast<float>(EnergyRecoveryTime - secondsGone),
@@ -156,6 +159,11 @@ void EnergyManager::ShowCosts() {
 }
 
 void EnergyManager::ShowBalance() { energyText->SetText(fmt::format("{}/{}", energyNum, MaxEnergyNum)); }
+
+void EnergyManager::RenewBonuses() {
+    if (Utils::GameClock::IsLaterDay(energyData.buyTime))
+        energyData = {.buyNum = 0, .buyTime = Utils::GameClock::Now()};
+}
 
 void EnergyManager::ShowBonusesLeft() {
     const int left = MaxBuyEnergyCount - energyData.buyNum;

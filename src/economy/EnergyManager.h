@@ -57,6 +57,8 @@ private:
 
     void ShowCosts();
     void ShowBalance();
+    // Starts the day's count of bonus buys again once its day is past.
+    void RenewBonuses();
     void ShowBonusesLeft();
 
     int energyNum = 0;

@@ -88,15 +88,17 @@ TEST_F(EveryDayTest, SetsAndDailyLimitsRenewAtTheFirstLaunchAfterFourInTheAftern
     Tap(kTabs + "DailyPack");
     EXPECT_EQ(Claim(kDaily + "#0/Buttons/BuyBtn"), CoinsIn(Offers().DailyPackData()[0].data[0].rewards));
 
-    // Later that day, then with the clock set back.
-    for (const int hour : {15, 9}) {
-        LaunchOnDay(1, hour, 59);
-        Do("clock 120");
-        Open("DailyPack");
-        EXPECT_EQ(Get("DailyPackSaveData"), firstChoice);
-        EXPECT_TRUE(Shown(kDaily + "#0/Buttons/SoldOut")) << "also once 16:00 has passed in play";
-        EXPECT_FALSE(Shown(kDaily + "#0/Buttons/BuyBtn"));
-    }
+    // Later that day, and as 16:00 passes in play: the set stays until the next launch, and its cards show
+    // the new day's takes.
+    LaunchOnDay(1, 15, 59);
+    Open("DailyPack");
+    EXPECT_EQ(Get("DailyPackSaveData"), firstChoice);
+    EXPECT_TRUE(Shown(kDaily + "#0/Buttons/SoldOut"));
+    EXPECT_FALSE(Shown(kDaily + "#0/Buttons/BuyBtn"));
+    Do("clock 120\nwait 1.1");
+    EXPECT_FALSE(Shown(kDaily + "#0/Buttons/SoldOut"));
+    EXPECT_TRUE(Shown(kDaily + "#0/Buttons/BuyBtn"));
+    EXPECT_EQ(Get("DailyPackSaveData"), firstChoice);
 
     LaunchOnDay(1, 16, 1);
     const std::string secondChoice = Get("DailyPackSaveData");
@@ -110,6 +112,11 @@ TEST_F(EveryDayTest, SetsAndDailyLimitsRenewAtTheFirstLaunchAfterFourInTheAftern
     LaunchOnDay(2, 0, 30);
     Open("DailyPack");
     EXPECT_EQ(Get("DailyPackSaveData"), secondChoice) << "midnight is no boundary here";
+    EXPECT_TRUE(Shown(kDaily + "#0/Buttons/SoldOut"));
+
+    LaunchOnDay(1, 15);
+    Open("DailyPack");
+    EXPECT_EQ(Get("DailyPackSaveData"), secondChoice) << "the clock set back to before 16:00";
     EXPECT_TRUE(Shown(kDaily + "#0/Buttons/SoldOut"));
 }
 

@@ -170,17 +170,16 @@ TEST_F(JourneyTest, NineDatesOfPlayPayEachClaimOnceAndLightEachDotWhileItIsDue) 
     Wait(900);
     EXPECT_EQ(Dots(), "shop seven offers gift") << "the free offers are ready again";
 
-    // The clock set back within the day: nothing claimed is due again, and the waits are no longer.
+    // The clock set back within the day: the game's time stays where it was, so nothing claimed is due again
+    // and the waits that had ended stay ended.
     LaunchOnDay(1, 8);
-    EXPECT_EQ(Dots(), "seven offers gift cards");
+    EXPECT_EQ(Dots(), "shop seven offers gift cards");
     EXPECT_EQ(ClaimCards(), (Paid{})) << "claimed today";
-    EXPECT_EQ(Dots(), "seven offers gift");
+    EXPECT_EQ(Dots(), "shop seven offers gift");
     EXPECT_GT(ClaimTask(1).coins, 0) << "the 60 diamonds of day 1";
     TapAndSettle("@FirstRechargeManager.OpenDetail");
     Wait(1);
     EXPECT_GT(Take("FirstRechargeManager.receiveRewardBtn").diamonds, 0);
-    EXPECT_EQ(Dots(), "");
-    Wait(300);
     EXPECT_EQ(Dots(), "shop");
 
     // 2 March, late: the day of 1 March was played long enough, and midnight passes in play.
@@ -202,21 +201,21 @@ TEST_F(JourneyTest, NineDatesOfPlayPayEachClaimOnceAndLightEachDotWhileItIsDue) 
     Wait(300);
     EXPECT_EQ(Dots(), "shop sign") << "3 March has begun: its claim opens, and the waits end";
     EXPECT_EQ(SignIn(3), SignInGift(3)) << "the claim that opens at midnight is paid";
-    EXPECT_EQ(ClaimCards(), (Paid{})) << "a card waits for the next launch";
+    EXPECT_GT(ClaimCards().coins, 0) << "a card opens at midnight in play";
     EXPECT_EQ(ClaimTask(0), (Paid{})) << "a midnight in play unlocks no day of the event";
     EXPECT_EQ(Dots(), "shop");
 
-    // The clock set back to noon on 2 March: the sign-in of 3 March, and the packs of the day that began at
-    // 16:00 on 2 March, are not due again.
+    // The clock set back to noon on 2 March: the game's time stays on 3 March, whose play day begins. The
+    // sign-in of 3 March, and the packs of the day that began at 16:00 on 2 March, are not due again.
     LaunchOnDay(2, 12);
-    EXPECT_EQ(Dots(), "cards") << "the cards' dot shows at every launch";
+    EXPECT_EQ(Dots(), "shop next cards") << "the cards' dot shows at every launch";
 
     // 4 March is skipped.
     LaunchOnDay(5, 15);
     EXPECT_EQ(Dots(), "shop seven offers next sign cards");
     TapAndSettle("@RetainNextDay.OpenDetail");
     Wait(1);
-    EXPECT_EQ(Take(kNextDayResult), (Paid{})) << "2 March was played for two minutes";
+    EXPECT_EQ(Take(kNextDayResult), (Paid{})) << "3 March was played for a few seconds";
     TapAndSettle("@RetainNextDay.CloseDetail");
     EXPECT_EQ(SignIn(4), SignInGift(4)) << "a skipped date changes nothing in the cycle";
     EXPECT_GT(TakeGifts().coins, 0);

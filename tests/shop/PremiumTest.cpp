@@ -239,7 +239,7 @@ TEST_F(PremiumTest, EachMonthlyCardPaysOnceALocalDayWhateverTheClockDoes) {
     EXPECT_EQ(ClaimDiamonds(kCards + "#0/Daily/ReceiveBtn"), DiamondsIn(Card(0).dailyRewards));
     EXPECT_EQ(CardStates(), "-C");
     Do("clock 1200\nwait 1");
-    EXPECT_EQ(CardStates(), "-C") << "a midnight in play changes nothing";
+    EXPECT_EQ(CardStates(), "CC") << "a midnight in play opens the new day's claim";
 
     // Each launch, with the states it should find.
     const struct {
@@ -247,7 +247,7 @@ TEST_F(PremiumTest, EachMonthlyCardPaysOnceALocalDayWhateverTheClockDoes) {
         const char* states;
         const char* why;
     } launches[] = {
-        {1, 23, "-C", "later the same day"},
+        {1, 23, "CC", "the clock set back before midnight: the game's time stays on 2 March"},
         {2, 0, "CC", "after midnight"},
         {2, 12, "--", "claimed both at noon, see below"},
         {2, 8, "--", "the clock set back within the day"},

@@ -101,7 +101,8 @@ TEST_F(SignInTest, SevenClaimsOverTenDatesEachPayOnce) {
     OpenFromEntrance();
     EXPECT_TRUE(IsDone(1));
     EXPECT_FALSE(IsClaimable(1));
-    EXPECT_THAT(Text("SignInManager.countdownText"), StartsWith("15:59:"));
+    EXPECT_THAT(Text("SignInManager.countdownText"), StartsWith("13:59:"))
+        << "the game's time stays at 10:00";
 
     // Late on the next date the dialog opens by itself, and midnight opens the next claim while it runs.
     LaunchOnDay(2, 23, 59, 40);

@@ -66,16 +66,15 @@ TEST_F(StoreTest, AFreeCoinOfferWaitsFiveMinutesBetweenClaimsAndRenewsOnTheNextD
     EXPECT_FALSE(Shown(kFreeCoin + "Tip"));
     EXPECT_EQ(Shop().MainTipCount(), 1);
 
-    // Away for a minute, then with the clock set back an hour: the wait never grows past five minutes.
+    // Away for a minute, then with the clock set back an hour: the wait goes on where it stood.
     Relaunch(60);
     OpenShop();
     EXPECT_FALSE(Shown(kFreeCoin + "BuyBtn"));
     EXPECT_TRUE(Text(kFreeCoin + "Countdown/Text").starts_with("03:5")) << Text(kFreeCoin + "Countdown/Text");
     Relaunch(-3600);
     OpenShop();
-    const std::string wait = Text(kFreeCoin + "Countdown/Text");
-    EXPECT_TRUE(wait == "05:00" || wait.starts_with("04:5")) << wait;
-    Wait(301);
+    EXPECT_TRUE(Text(kFreeCoin + "Countdown/Text").starts_with("03:5")) << Text(kFreeCoin + "Countdown/Text");
+    Wait(240);
     EXPECT_TRUE(Shown(kFreeCoin + "BuyBtn"));
     EXPECT_EQ(Text(kFreeCoin + "BuyBtn/Cost"), "Free 2/3");
     EXPECT_EQ(Shop().MainTipCount(), 2);
@@ -92,7 +91,9 @@ set text ShopFreeCoin {"count":2,"openTime":"2026030123:40:00"})");
     EXPECT_FALSE(Shown(kFreeCoin + "Countdown"));
     EXPECT_EQ(Shop().MainTipCount(), 1);
     Wait(600);
-    EXPECT_TRUE(Shown(kFreeCoin + "Done")) << "midnight in play brings no new claims";
+    EXPECT_FALSE(Shown(kFreeCoin + "Done")) << "midnight in play brings the new day's claims";
+    EXPECT_EQ(Text(kFreeCoin + "BuyBtn/Cost"), "Free 3/3");
+    EXPECT_EQ(Shop().MainTipCount(), 2);
 
     LaunchOnDay(2, 0, 1);
     OpenShop();
@@ -100,15 +101,15 @@ set text ShopFreeCoin {"count":2,"openTime":"2026030123:40:00"})");
     EXPECT_TRUE(Shown(kFreeCoin + "Tip"));
 }
 
-TEST_F(StoreTest, AClaimThatCrossesMidnightWaitsInPlayAndNotAfterARelaunch) {
+TEST_F(StoreTest, AClaimThatCrossesMidnightWaitsNeitherInPlayNorAfterARelaunch) {
     LaunchOnDay(1, 23, 58);
     OpenShop();
     Tap(kFreeCoin + "BuyBtn");
-    Wait(290);
-    EXPECT_FALSE(Shown(kFreeCoin + "BuyBtn")) << "the running wait goes on past midnight";
-    Wait(11);
-    EXPECT_TRUE(Shown(kFreeCoin + "BuyBtn"));
-    EXPECT_EQ(Text(kFreeCoin + "BuyBtn/Cost"), "Free 2/3") << "the count of the launch's day";
+    Wait(100);
+    EXPECT_FALSE(Shown(kFreeCoin + "BuyBtn")) << "the wait runs until midnight";
+    Wait(25);
+    EXPECT_TRUE(Shown(kFreeCoin + "BuyBtn")) << "another day ignores the wait";
+    EXPECT_EQ(Text(kFreeCoin + "BuyBtn/Cost"), "Free 3/3") << "the count of the new day";
 
     LaunchOnDay(5, 23, 58);
     OpenShop();

@@ -2,6 +2,7 @@
 
 #include "core/audio/Audio.h"
 #include "core/save/LocalData.h"
+#include "core/utils/GameClock.h"
 #include "core/utils/TimeUtils.h"
 #include "economy/AdsManager.h"
 #include "engine/motion/Animator.h"
@@ -29,15 +30,15 @@ void Boost::Init() {
     item->At<Button>("AdBtn").onClick.Add(
         *this, [this] { Ads::AdsManager::Instance()->ShowRewardedAd([this] { Take(); }); });
 
-    const DateTime now = DateTime::Now();
-    const double remaining = (LocalData::GetGlobalDateTime(key, now) - now).TotalSeconds();
+    // Counted on the game's time, from the boost's start, so that a boost that ended stays ended and one
+    // taken before the clock was put right keeps what it had left.
+    const DateTime now = Utils::GameClock::Now();
+    const DateTime start = LocalData::GetGlobalDateTime(key, now).AddSeconds(-kBoostTime);
+    const double remaining = (Utils::GameClock::Saved(start).AddSeconds(kBoostTime) - now).TotalSeconds();
     if (remaining <= 0) {
         LocalData::DeleteGlobalKey(key);
         return Apply(false);
     }
-    // A clock set back since the boost was taken leaves no more than a whole boost, which then ends by the
-    // clock as it now stands.
-    if (remaining > kBoostTime) return RunAnew();
     Run(static_cast<float>(remaining));
 }
 
@@ -47,7 +48,7 @@ void Boost::Take() {
 }
 
 void Boost::RunAnew() {
-    LocalData::SetGlobalDateTime(key, DateTime::Now().AddSeconds(kBoostTime));
+    LocalData::SetGlobalDateTime(key, Utils::GameClock::Now().AddSeconds(kBoostTime));
     Run(kBoostTime);
 }
 

@@ -6,6 +6,7 @@
 #include "core/save/Key.h"
 #include "core/save/LocalData.h"
 #include "core/save/SavedRecord.h"
+#include "core/utils/GameClock.h"
 #include "economy/AdsManager.h"
 #include "economy/AssetManager.h"
 #include "economy/assets/PriceGate.h"
@@ -28,7 +29,7 @@ constexpr int kDiamondMultiple = 4;
 constexpr int kTicksBetweenSaves = 30;
 constexpr int kMinutesPerHour = 60;
 
-void SaveNow() { LocalData::SetDateTime(Key::OfflineTime, DateTime::Now()); }
+void SaveNow() { LocalData::SetDateTime(Key::OfflineTime, Utils::GameClock::Now()); }
 
 }  // namespace
 
@@ -76,9 +77,11 @@ void OfflineManager::WireButtons() {
 }
 
 void OfflineManager::OpenOfflineRevenue() {
-    // A clock that was set back counts as the shortest absence.
-    const int minutes = static_cast<int>(std::clamp<double>((DateTime::Now() - offlineTime).TotalMinutes(), 1,
-                                                            MaxOfflineTime * kMinutesPerHour));
+    // Time away is counted on the game's time, so a clock set back counts as the shortest absence, and a
+    // clock moved on and back again pays for its time away once.
+    const TimeSpan away = Utils::GameClock::Now() - Utils::GameClock::Saved(offlineTime);
+    const int minutes =
+        static_cast<int>(std::clamp<double>(away.TotalMinutes(), 1, MaxOfflineTime * kMinutesPerHour));
     offlineTimeText->SetParameter("hours", minutes / kMinutesPerHour);
     offlineTimeText->SetParameter("minutes", minutes % kMinutesPerHour);
     offlineReward = Enemy::EnemyManager::Instance()->CurrentEnemyIncome() * kSharePerMinute * minutes;

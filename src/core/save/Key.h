@@ -43,6 +43,7 @@ inline constexpr char FactoryNormalFragment[] = "FactoryNormalFragment";
 inline constexpr char FactoryAdvancedFragment[] = "FactoryAdvancedFragment";
 inline constexpr char LevelNormalRewardNum[] = "LevelNormalRewardNum";
 inline constexpr char FactoryBossIncomeOwed[] = "FactoryBossIncomeOwed";
+inline constexpr char ClockSeen[] = "ClockSeen";
 
 // Pieces of composed keys.
 inline constexpr char Plot[] = "Plot";                                              // + story id

@@ -68,9 +68,4 @@ std::string FormatTotalHoursTime(Engine::TimeSpan left) {
                        left.Seconds());
 }
 
-float SecondsToMidnight() {
-    const Engine::DateTime now = Engine::DateTime::Now();
-    return static_cast<float>((now.Date().AddDays(1) - now).TotalSeconds());
-}
-
 }  // namespace Utils

@@ -27,8 +27,8 @@ bool IsTimeStamp(std::int64_t seconds);
 bool IsTimeStamp(std::string_view seconds);
 
 bool IsOneDay(Engine::DateTime t1, Engine::DateTime t2);
-// Whether `now` falls on a later date than `then`. A count kept by the date begins again only then, so that a
-// clock set back to an earlier date gives no fresh claims.
+// Whether `now` falls on a later date than `then`. A count kept by the date begins again only then; the
+// game's clock says what now is (GameClock::IsLaterDay).
 bool IsLaterDay(Engine::DateTime then, Engine::DateTime now);
 
 // "02:05", and "01:02:05" from an hour on, with whole days as hours. A countdown that has run out stays at
@@ -38,7 +38,5 @@ std::string FormatMinutesTime(float totalSeconds);
 std::string FormatHoursTime(float totalSeconds);
 // "49:02:05": whole days count as hours.
 std::string FormatTotalHoursTime(Engine::TimeSpan left);
-// What is left of the local day, for a countdown to the next.
-float SecondsToMidnight();
 
 }  // namespace Utils

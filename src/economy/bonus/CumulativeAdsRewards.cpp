@@ -2,6 +2,7 @@
 
 #include "core/BaseAction.h"
 #include "core/Config.h"
+#include "core/flow/GlobalManager.h"
 #include "economy/AdsManager.h"
 #include "economy/AssetManager.h"
 #include "engine/motion/Tweens.h"
@@ -43,6 +44,7 @@ void CumulativeAdsRewards::OnStart() {
     }
     receiveBtn->onClick.Add(*this, [this] { Claim(); });
     BaseAction::OnWatchRewardAds.Add(*this, [this] { Refresh(); });
+    Manager::GlobalManager::Instance()->dayTurned.Add(*this, [this] { Refresh(); });
 }
 
 void CumulativeAdsRewards::Refresh() {

@@ -1,6 +1,7 @@
 #include "shop/everyday/DataManager.h"
 
 #include "core/save/SavedRecord.h"
+#include "core/utils/GameClock.h"
 #include "core/utils/TimeUtils.h"
 
 using Engine::Record;
@@ -17,7 +18,7 @@ std::string CountKey(std::string_view packId) { return "CountDailyData_" + std::
 
 DailyDiscountSaveData LoadChoice(std::string_view key) {
     if (const auto saved = GameData::LoadRecord<DailyDiscountSaveData>(key)) return *saved;
-    const DailyDiscountSaveData first{Utils::GetTimeStamp(true), 0};
+    const DailyDiscountSaveData first{Utils::GameClock::NowStamp(), 0};
     GameData::SaveRecord(key, first);
     return first;
 }

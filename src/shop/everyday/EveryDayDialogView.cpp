@@ -85,7 +85,7 @@ void EveryDayDialogView::InitDailyRecharge() {
     Ui::ShowRows<RechargeItemView>(*rechargeContent, kRechargeCard,
                                    EveryDayManager::Instance()->DailyRechargeBaseData().data,
                                    [](RechargeItemView& card, const DailyRechargeTaskData& task) {
-                                       card.Init(task, DateTime::Today());
+                                       card.Init(task, EveryDayManager::Instance()->RechargeDay());
                                    });
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/BaseAction.h"
 #include "core/save/SavedRecord.h"
+#include "core/utils/GameClock.h"
 #include "core/utils/TimeUtils.h"
 #include "engine/platform/Random.h"
 #include "engine/records/Table.h"
@@ -27,7 +28,7 @@ const DailyDiscountDateData& ChooseSet(const std::vector<DailyDiscountDateData>&
     // An update may have shortened the table since the choice was made.
     const bool isInTable = choice.index >= 0 && choice.index < count;
     if (!isInTable || EveryDayManager::IsPastOfferDay(choice.time)) {
-        choice = {Utils::GetTimeStamp(true), Random::Range(0, count)};
+        choice = {Utils::GameClock::NowStamp(), Random::Range(0, count)};
         save(choice);
     }
     return sets[choice.index];
@@ -59,7 +60,8 @@ void EveryDayManager::InitFirstGameTime() {
     }
     // Either entry tells the first day, so damage to one doesn't start the events afresh.
     const bool hasStamp = stamp && Utils::IsTimeStamp(*stamp);
-    const DateTime first = hasStamp ? Utils::FormatTime(std::stoll(*stamp)) : date.value_or(DateTime::Now());
+    const DateTime first =
+        hasStamp ? Utils::FormatTime(std::stoll(*stamp)) : date.value_or(Utils::GameClock::Now());
     FirstGameDateTime = first.Date();
     GameData::SaveText(kFirstTimeKey, std::to_string(Utils::GetTimeStamp(first)));
     GameData::SaveDate(kFirstDateKey, FirstGameDateTime, DateTime::kReadableFormat);
@@ -70,7 +72,13 @@ void EveryDayManager::InitDailyRechargeTimeData() {
         sevenDateData[day] = FirstGameDateTime.AddDays(day - 1);
 
     dailyRechargeUpgradeData = DataManager::LoadDailyRechargeData();
-    todaySeconds = Utils::GetTimeStamp(DateTime::Today());
+    todaySeconds = Utils::GetTimeStamp(Utils::GameClock::Now().Date());
+    // A card opens only for a day later than every day recorded: on any other, what is taken adds to the
+    // latest day's record, so a clock set back day after day opens no more cards.
+    for (const auto& [day, record] : dailyRechargeUpgradeData) {
+        if (Utils::GameClock::SavedStamp(day) >= Utils::GameClock::SavedStamp(todaySeconds))
+            todaySeconds = day;
+    }
     // Not saved yet: a day on which nothing is taken or claimed uses up no card.
     if (!dailyRechargeUpgradeData.ContainsKey(todaySeconds)) dailyRechargeUpgradeData[todaySeconds] = {};
 }
@@ -80,7 +88,8 @@ TimeSpan EveryDayManager::TimeToEndOfDay(int day) const {
 }
 
 bool EveryDayManager::IsPastOfferDay(std::int64_t stamp) {
-    return Utils::IsLaterDay(Utils::GetDateTime(stamp), Utils::GetDateTime(Utils::GetTimeStamp(true)));
+    return Utils::IsLaterDay(Utils::GetDateTime(Utils::GameClock::SavedStamp(stamp)),
+                             Utils::GetDateTime(Utils::GameClock::NowStamp()));
 }
 
 const DailyDiscountDateData& EveryDayManager::InitDailyPackSaveData() const {
@@ -92,6 +101,8 @@ const DailyDiscountDateData& EveryDayManager::InitDailyDiscountSaveData() const 
     return ChooseSet(DailyDiscountData().data, DataManager::LoadDailyDiscountSaveData(),
                      DataManager::SaveDailyDiscountSaveData);
 }
+
+DateTime EveryDayManager::RechargeDay() const { return Utils::FormatTime(todaySeconds); }
 
 void EveryDayManager::AddDailyRecharge(float value) {
     dailyRechargeUpgradeData.At(todaySeconds).money += value;

@@ -15,9 +15,10 @@ namespace Store::EveryDay {
 class EveryDayDialogView;
 
 // Runs the daily offers: numbers the player's first days, picks the day's packs and keeps the records of the
-// daily recharge. All of it is worked out once, in `Init`, so a day that begins in play waits for the next
-// launch. The day table and the recharge follow the local calendar, the packs change at 16:00 local time, and
-// the countdowns read the universal clock.
+// daily recharge. The sets and the recharge day are worked out once, in `Init`, so a day that begins in play
+// brings them at the next launch; the packs' takes show the new day's at once. The day table and the recharge
+// follow the local calendar and the packs change at 16:00, on the game's time; the countdowns read the
+// universal clock.
 class EveryDayManager : public Singleton<EveryDayManager> {
 public:
     void Bind(Engine::Binder& bind) override;
@@ -30,15 +31,16 @@ public:
 
     // Until the universal clock shows the end of that day of the table; negative once it has.
     Engine::TimeSpan TimeToEndOfDay(int day) const;
-    // Whether a local time stamp lies in a day of the packs before the current one. One in a later day, with
-    // the clock set back, does not.
+    // Whether a local time stamp lies in a day of the packs before the current one, on the game's time.
     static bool IsPastOfferDay(std::int64_t stamp);
     // Today's set, drawn and saved if it is due.
     const DailyDiscountDateData& InitDailyPackSaveData() const;
     const DailyDiscountDateData& InitDailyDiscountSaveData() const;
 
-    // Records an offer that was taken directly, for the day on which this launch began.
+    // Records an offer that was taken directly, for the recharge day of this launch: the day on which it
+    // began, or the latest day recorded if that is no earlier.
     void AddDailyRecharge(float value);
+    Engine::DateTime RechargeDay() const;
     void SaveDailyRechargeData() const { DataManager::SaveDailyRechargeData(dailyRechargeUpgradeData); }
 
     // A tab's red dot shows while it has any id, and the entrance's while any tab has.

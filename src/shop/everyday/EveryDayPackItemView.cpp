@@ -1,5 +1,6 @@
 #include "shop/everyday/EveryDayPackItemView.h"
 
+#include "core/flow/GlobalManager.h"
 #include "core/utils/TimeUtils.h"
 #include "core/utils/ViewUtils.h"
 #include "economy/AdsManager.h"
@@ -44,6 +45,12 @@ void EveryDayPackItemView::Init(const NewcomerPackDetailData& pack, PackTabType 
     buyBtn->onClick.Add(*this, [this] { Take(); });
     adsBuyBtn->onClick.Add(*this, [this] { Take(); });
     RefreshStateUi();
+    // The offers' day turns at 16:00; a card shows the new day's takes then.
+    Manager::GlobalManager::Instance()->dayTurned.Add(*this, [this] {
+        if (!IsDaily()) return;
+        countDailyData.Renew(Utils::GetDateTime);
+        RefreshStateUi();
+    });
 }
 
 void EveryDayPackItemView::InitCountDailyData() {

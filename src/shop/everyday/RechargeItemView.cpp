@@ -70,11 +70,13 @@ void RechargeItemView::PayListener(std::int64_t today) {
     RefreshStateUi(Utils::FormatTime(today));
 }
 
+void RechargeItemView::RefreshFirstState() { RefreshStateUi(EveryDayManager::Instance()->RechargeDay()); }
+
 void RechargeItemView::ReceiveRewardClickListener() {
     if (!saveData || !saveData->IsClaimable()) return;
     saveData->isReceive = true;
     EveryDayManager::Instance()->SaveDailyRechargeData();
-    RefreshStateUi(DateTime::Today());
+    RefreshStateUi(EveryDayManager::Instance()->RechargeDay());
     Asset::AssetManager::Instance()->GetRewardList(data->rewards, true);
     if (IsFirst()) BaseAction::firstRechargeAction();
 }

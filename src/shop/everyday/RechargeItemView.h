@@ -26,7 +26,7 @@ private:
     void InitData();
     void RefreshStateUi(Engine::DateTime today);
     void PayListener(std::int64_t today);
-    void RefreshFirstState() { RefreshStateUi(Engine::DateTime::Today()); }
+    void RefreshFirstState();
     void ReceiveRewardClickListener();
     bool IsFirst() const { return GetNode().SiblingIndex() == 0; }
 

@@ -1,10 +1,9 @@
 #include "shop/monthlycard/MonthlyCardItem.h"
 
-#include <algorithm>
-
+#include "core/flow/GlobalManager.h"
 #include "core/save/Key.h"
 #include "core/save/SavedRecord.h"
-#include "core/utils/TimeUtils.h"
+#include "core/utils/GameClock.h"
 #include "economy/AssetManager.h"
 #include "economy/RewardItem.h"
 #include "engine/scene/Binder.h"
@@ -34,16 +33,12 @@ void MonthlyCardItem::Init(const MonthlyCardInfo& info) {
     Asset::ShowRewards(*dailyRewardParent, info.dailyRewards);
     receiveBtn->onClick.Add(*this, [this] { ReceiveVipReward(); });
     InitReceiveState();
-}
-
-bool MonthlyCardItem::IsClaimable(DateTime lastClaim, DateTime now) {
-    return Utils::IsLaterDay(lastClaim, now);
+    Manager::GlobalManager::Instance()->dayTurned.Add(*this, [this] { InitReceiveState(); });
 }
 
 void MonthlyCardItem::InitReceiveState() {
-    const DateTime now = openedAt = DateTime::Now();
-    const DateTime lastClaim = GameData::LoadDate(ClaimKey(*data)).value_or(now.AddDays(-1));
-    const bool isClaimable = IsClaimable(lastClaim, now);
+    const std::optional<DateTime> lastClaim = GameData::LoadDate(ClaimKey(*data));
+    const bool isClaimable = !lastClaim || Utils::GameClock::IsLaterDay(*lastClaim);
     receiveBtn->GetNode().SetActive(isClaimable);
     received->SetActive(!isClaimable);
 }
@@ -51,7 +46,7 @@ void MonthlyCardItem::InitReceiveState() {
 void MonthlyCardItem::ReceiveVipReward() {
     // The button is gone once claimed, but a second tap may come in the same frame.
     if (!receiveBtn->GetNode().IsActive()) return;
-    GameData::SaveDate(ClaimKey(*data), std::max(openedAt, DateTime::Now()));
+    GameData::SaveDate(ClaimKey(*data), Utils::GameClock::Now());
     receiveBtn->GetNode().SetActive(false);
     received->SetActive(true);
     Asset::AssetManager::Instance()->GetRewardList(data->dailyRewards, true);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/platform/DateTime.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -11,8 +10,8 @@ namespace Store::MonthlyCard {
 
 struct MonthlyCardInfo;
 
-// One card's cell. Its daily rewards can be claimed once a local calendar day; whether they can is settled
-// when the card is set up, so a day that begins in play waits for the next launch.
+// One card's cell. Its daily rewards can be claimed once a local calendar day, on the game's time; a day that
+// begins in play opens the claim at once.
 class MonthlyCardItem : public Engine::Component {
 public:
     void Bind(Engine::Binder& bind) override;
@@ -20,9 +19,6 @@ public:
     void Init(const MonthlyCardInfo& info);
 
 private:
-    // Whether a card last claimed then can be claimed now. A claim dated after today, which a clock set back
-    // leaves, holds until its own day has passed, so that no day pays twice.
-    static bool IsClaimable(Engine::DateTime lastClaim, Engine::DateTime now);
     void InitReceiveState();
     void ReceiveVipReward();
 
@@ -32,9 +28,6 @@ private:
     Engine::Ref<Engine::Node> dailyRewardParent;
 
     const MonthlyCardInfo* data = nullptr;
-    // When the claim was found open. A claim made after the clock is set back in play is dated no earlier, so
-    // that the day on which it opened doesn't pay again.
-    Engine::DateTime openedAt;
 };
 
 }  // namespace Store::MonthlyCard

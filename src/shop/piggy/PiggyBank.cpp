@@ -3,6 +3,7 @@
 #include "core/flow/GlobalManager.h"
 #include "core/save/Key.h"
 #include "core/save/SavedRecord.h"
+#include "core/utils/GameClock.h"
 #include "core/utils/TimeUtils.h"
 #include "economy/AssetManager.h"
 #include "engine/motion/Tweens.h"
@@ -150,7 +151,7 @@ void PiggyBank::ShowTakeState() {
     if (againCountdown.IsRunning()) return;
     // With the clock set back, the day that begins may still be that of the take, and the count goes on.
     againCountdown.Start(
-        Utils::SecondsToMidnight(),
+        Utils::GameClock::SecondsToMidnight(),
         [this](float left) { againText->SetParameter("time", Utils::FormatHoursTime(left)); },
         [this] { ShowTakeState(); });
 }

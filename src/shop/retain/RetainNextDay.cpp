@@ -5,6 +5,7 @@
 #include "core/flow/GlobalManager.h"
 #include "core/save/Key.h"
 #include "core/save/SavedRecord.h"
+#include "core/utils/GameClock.h"
 #include "core/utils/TimeUtils.h"
 #include "economy/AssetManager.h"
 #include "economy/RewardItem.h"
@@ -50,13 +51,13 @@ void RetainNextDay::OnCreate() {
 }
 
 void RetainNextDay::LoadData() {
-    const DateTime now = DateTime::Now();
+    const DateTime now = Utils::GameClock::Now();
     tipIcon->SetActive(false);
     const std::optional<NextDayData> saved = GameData::LoadRecord<NextDayData>(Key::NextDayRetain);
     if (!saved) {
         // Nothing is saved until there is play time to keep.
         data.today = now.ToString();
-    } else if (Utils::IsLaterDay(*DateTime::Parse(saved->today), now)) {
+    } else if (Utils::GameClock::IsLaterDay(*DateTime::Parse(saved->today))) {
         // A reward that was earned and not yet taken waits for the player through any number of launches and
         // dates.
         std::vector<int> owed = saved->owed;

@@ -21,8 +21,8 @@ namespace Store::Retain {
 // The reward for coming back: a quarter of an hour of play on one date earns a reward that is offered from
 // the first launch on a later date until it is taken, and each play day moves one step along the table. The
 // day is the local calendar date, settled when the game starts, so a launch that runs past midnight keeps
-// counting for the day on which it began, and one with the clock set back to an earlier date for the day that
-// it finds.
+// counting for the day on which it began. The date is read on the game's time, so a clock set back begins no
+// play day.
 class RetainNextDay : public Engine::Component {
 public:
     static constexpr float NeedDuration = 900;

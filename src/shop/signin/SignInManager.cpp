@@ -1,12 +1,11 @@
 #include "shop/signin/SignInManager.h"
 
-#include <algorithm>
-
 #include "core/BaseAction.h"
 #include "core/audio/Audio.h"
 #include "core/save/Key.h"
 #include "core/save/LocalData.h"
 #include "core/save/SavedRecord.h"
+#include "core/utils/GameClock.h"
 #include "core/utils/TimeUtils.h"
 #include "economy/AssetManager.h"
 #include "engine/motion/Animator.h"
@@ -65,13 +64,12 @@ void SignInManager::OnStart() {
 }
 
 bool SignInManager::IsSignedInToday() const {
-    // A claim dated later than today, by a clock set back since, counts as today's.
-    return hasSaved && !Utils::IsLaterDay(*DateTime::Parse(info.signInTime), DateTime::Now());
+    return hasSaved && !Utils::GameClock::IsLaterDay(*DateTime::Parse(info.signInTime));
 }
 
 void SignInManager::DailyReward() {
     if (IsSignedInToday()) return SignInDone();
-    if (!hasSaved) info.signInTime = DateTime::Today().AddDays(-1).ToString();
+    if (!hasSaved) info.signInTime = Utils::GameClock::Now().Date().AddDays(-1).ToString();
     if (GameData::LocalData::GetGlobalBool(Key::GameInit))
         MenuManager::Instance()->AddDialog([this] { OpenSignIn(); }, -1);
 }
@@ -106,7 +104,6 @@ void SignInManager::Highlight(Node& cell) const {
 }
 
 void SignInManager::SetTodaySignIn() {
-    openedAt = DateTime::Now();
     countdown->SetActive(false);
     signInTipText->SetActive(true);
     signInTip->SetActive(true);
@@ -133,7 +130,7 @@ void SignInManager::ReceiveReward() {
     Audio::Play(Audio::AudioType::SignIn);
     Asset::AssetManager::Instance()->GetRewardList(
         config->dailyRewardList.at(info.cumulativeNum).dailyRewardList, true);
-    info.signInTime = std::max(openedAt, DateTime::Now()).ToString();
+    info.signInTime = Utils::GameClock::Now().ToString();
     ++info.cumulativeNum;
     hasSaved = true;
     SaveData();
@@ -156,7 +153,7 @@ void SignInManager::SignInDone() {
     signInTip->SetActive(false);
     ShowMoreTip(false);
     signInRefreshTime.Start(
-        Utils::SecondsToMidnight(),
+        Utils::GameClock::SecondsToMidnight(),
         [this](float left) { countdownText->SetText(Utils::FormatHoursTime(left)); },
         // With the clock set back, the date that begins may still be that of the last claim.
         [this] { IsSignedInToday() ? SignInDone() : SetTodaySignIn(); });

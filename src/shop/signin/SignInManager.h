@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/platform/DateTime.h"
 #include "engine/scene/Component.h"
 #include "shop/signin/SignInData.h"
 #include "ui/kit/Countdown.h"
@@ -56,9 +55,6 @@ private:
     bool hasSaved = false;
     // A claim is under way; it ends when the dialog has closed after it.
     bool isReceiveReward = false;
-    // When today's claim opened. A claim made after the clock is set back in play is dated no earlier, so
-    // that the day on which it opened doesn't pay again.
-    Engine::DateTime openedAt;
     Engine::Ref<Engine::Node> dailyList;
     // To the next local midnight.
     Countdown signInRefreshTime;

@@ -1,6 +1,7 @@
 #include "shop/store/ShopCoinItemView.h"
 
 #include "core/amount/CoinUnit.h"
+#include "core/flow/GlobalManager.h"
 #include "core/utils/TimeUtils.h"
 #include "economy/AdsManager.h"
 #include "economy/AssetManager.h"
@@ -48,9 +49,19 @@ void ShopCoinItemView::InitFree() {
         // A second press before the first is answered finds the offer taken.
         if (isReady) Ads::AdsManager::Instance()->ShowRewardedAd([this] { Claim(); });
     });
+    Manager::GlobalManager::Instance()->dayTurned.Add(*this, [this] { ShowNewDay(); });
     if (RemainingCount() == 0) return ShowDone();
     const float wait = state.WaitLeft(FreeRewardCountdown);
     wait > 0 ? ShowWait(wait) : ShowReady();
+}
+
+void ShopCoinItemView::ShowNewDay() {
+    if (!state.Renew()) return;
+    costTv->SetParameter("value", RemainingCount());
+    receiveTime.Stop();
+    countdown->SetActive(false);
+    done->SetActive(false);
+    if (!isReady) ShowReady();
 }
 
 void ShopCoinItemView::Claim() {

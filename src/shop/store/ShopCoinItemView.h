@@ -31,6 +31,8 @@ private:
     void ShowWait(float seconds);
     void ShowReady();
     void ShowDone();
+    // Shows the new day's claims once the day has turned in play.
+    void ShowNewDay();
 
     Engine::Ref<Engine::Label> numTv;
     Engine::Ref<Engine::Button> buyBtn;

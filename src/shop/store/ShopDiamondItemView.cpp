@@ -2,6 +2,7 @@
 
 #include "core/BaseAction.h"
 #include "core/amount/CoinUnit.h"
+#include "core/flow/GlobalManager.h"
 #include "core/save/SavedRecord.h"
 #include "core/utils/TimeUtils.h"
 #include "economy/AdsManager.h"
@@ -45,6 +46,15 @@ void ShopDiamondItemView::Init(const CommodityInfo& d, bool isD) {
     payBtn->onClick.Add(*this, [this] { StoreManager::Instance()->TakeDiamondPack(*data); });
     if (d.buyType == BuyType::Ad) InitAdState();
     if (d.buyType == BuyType::Direct) InitDirectState();
+    Manager::GlobalManager::Instance()->dayTurned.Add(*this, [this] { ShowNewDay(); });
+}
+
+void ShopDiamondItemView::ShowNewDay() {
+    if (data->buyType == BuyType::Direct) return StoreManager::ShowTakesLeft(*payContent, *data);
+    const bool wasReady = IsReady();
+    if (data->buyType != BuyType::Ad || !freeRewardState.Renew()) return;
+    RefreshAdCountdown(false);
+    if (!isDialog && !wasReady) StoreManager::Instance()->SetMainTabTip(1);
 }
 
 bool ShopDiamondItemView::IsReady() const {

@@ -34,6 +34,8 @@ public:
     bool IsReady() const;
 
 private:
+    // Shows the new day's takes once the day has turned in play.
+    void ShowNewDay();
     void InitAdState();
     void InitDirectState();
     void RefreshAdCountdown(bool afterClaim);

@@ -1,6 +1,7 @@
 #include "shop/store/StoreManager.h"
 
 #include "core/audio/Audio.h"
+#include "core/flow/GlobalManager.h"
 #include "core/save/SavedRecord.h"
 #include "core/utils/TimeUtils.h"
 #include "economy/AssetManager.h"
@@ -61,6 +62,8 @@ void ShowAdCouponCell(Node& cell, const CommodityInfo& info) {
         StoreManager::ShowTakesLeft(cell, info);
     });
     StoreManager::ShowTakesLeft(cell, info);
+    Manager::GlobalManager::Instance()->dayTurned.Add(
+        cell, [&cell, &info] { StoreManager::ShowTakesLeft(cell, info); });
 }
 
 // Moves the top edge of a node that stretches over its parent, and leaves its bottom edge be.

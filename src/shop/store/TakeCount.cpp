@@ -1,12 +1,14 @@
 #include "shop/store/TakeCount.h"
 
+#include "core/utils/GameClock.h"
 #include "core/utils/TimeUtils.h"
 #include "engine/records/Record.h"
 
 namespace Store {
 
 void TakeCount::Renew(DayOf dayOf) {
-    const std::int64_t now = Utils::GetTimeStamp(true);
+    const std::int64_t now = Utils::GameClock::NowStamp();
+    time = Utils::GameClock::SavedStamp(time);
     if (Utils::IsLaterDay(dayOf(time), dayOf(now))) *this = {now, 0};
 }
 

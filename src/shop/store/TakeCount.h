@@ -13,8 +13,9 @@ namespace Store {
 
 // The takes of an offer that may be taken a number of times a day, counted on the day of `time`. Whose day it
 // is the caller says: the shop's shelves change day at local midnight, the daily offers at 16:00. A take
-// counts on the day on which it is made, and only a later day starts the count again, so a clock set back
-// gives no take back. The caller saves the count in the frame of the grant, so a kill keeps both or neither.
+// counts on the day on which it is made, and only a later day of the game's time starts the count again, so a
+// clock set back gives no take back. The caller saves the count in the frame of the grant, so a kill keeps
+// both or neither.
 struct TakeCount {
     // The day of a local time stamp in seconds.
     using DayOf = Engine::DateTime (*)(std::int64_t seconds);

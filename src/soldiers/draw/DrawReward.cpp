@@ -1,6 +1,7 @@
 #include "soldiers/draw/DrawReward.h"
 
 #include "core/audio/Audio.h"
+#include "core/flow/GlobalManager.h"
 #include "core/save/Key.h"
 #include "economy/AdsManager.h"
 #include "economy/AssetManager.h"
@@ -130,16 +131,17 @@ void DrawReward::InitTab(Toggle& tab, AssetType box) {
 }
 
 void DrawReward::InitAdBox() {
-    // One a day.
-    const FreeRewardState state = FreeRewardState::LoadToday(Key::AdBoxState);
-    ShowAdBox(state.count == 0);
-    adBoxContent->At<Button>("BuyBtn").onClick.Add(*this, [this, state] {
+    // One a day, and a new day's box comes in play.
+    const auto showToday = [this] { ShowAdBox(FreeRewardState::LoadToday(Key::AdBoxState).count == 0); };
+    showToday();
+    Manager::GlobalManager::Instance()->dayTurned.Add(*this, showToday);
+    adBoxContent->At<Button>("BuyBtn").onClick.Add(*this, [this] {
         if (reveal.IsDrawing()) return;
         Audio::Play(Audio::AudioType::Click);
-        Ads::AdsManager::Instance()->ShowRewardedAd([&] {
+        Ads::AdsManager::Instance()->ShowRewardedAd([this] {
             ShowAdBox(false);
             OpenDrawRewardContent(AssetType::AdBox, 1);
-            FreeRewardState(state).Claim(Key::AdBoxState);
+            FreeRewardState::LoadToday(Key::AdBoxState).Claim(Key::AdBoxState);
         });
     });
 }

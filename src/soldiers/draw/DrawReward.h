@@ -19,7 +19,7 @@ class Dialog;
 namespace Store::Draw {
 
 // The draw page, where boxes are opened for soldier fragments, and the door to the game's boxes and box
-// fragments. Whether the free box of the day can be had is decided at launch.
+// fragments. The free box of the day comes back when the day turns, in play too.
 class DrawReward : public Singleton<DrawReward> {
 public:
     DrawReward();

@@ -6,6 +6,7 @@
 #include "core/audio/Audio.h"
 #include "core/save/Key.h"
 #include "core/save/SavedRecord.h"
+#include "core/utils/GameClock.h"
 #include "core/utils/RandomSequence.h"
 #include "core/utils/TimeUtils.h"
 #include "economy/AssetManager.h"
@@ -55,14 +56,13 @@ void EveryDaySpecial::OnCreate() {
         [](const EveryDaySpecialState& saved) { return std::ssize(saved.currentSpecials) == kSlots; });
     if (saved) {
         state = *saved;
-        // Today's count begins now, so that a refresh after the clock is set back in play still counts today.
-        if (const DateTime now = DateTime::Now(); Utils::IsLaterDay(state.refreshTime, now)) {
+        if (Utils::GameClock::IsLaterDay(state.refreshTime)) {
             state.count = 0;
-            state.refreshTime = now;
+            state.refreshTime = Utils::GameClock::Now();
         }
         return;
     }
-    state = {.count = 0, .refreshTime = DateTime::Now().AddDays(-1)};
+    state = {.count = 0, .refreshTime = Utils::GameClock::Now().AddDays(-1)};
     RefreshEveryDaySpecialCommodityInfo();
 }
 
@@ -75,11 +75,10 @@ void EveryDaySpecial::OnStart() {
 
 void EveryDaySpecial::StartMidnightCountdown() {
     refreshCountdown.Start(
-        Utils::SecondsToMidnight(),
+        Utils::GameClock::SecondsToMidnight(),
         [this](float left) { countdownText->SetText(Utils::FormatHoursTime(left)); },
         [this] {
-            // With the clock set back, the date that begins may still be that of the last refresh.
-            if (Utils::IsLaterDay(state.refreshTime, DateTime::Now())) state.count = 0;
+            if (Utils::GameClock::IsLaterDay(state.refreshTime)) state.count = 0;
             ShowRefreshCost();
             RefreshEveryDaySpecialCommodityInfo();
             RefreshEveryDaySpecialCommodityItem();
@@ -107,7 +106,7 @@ void EveryDaySpecial::Refresh() {
         return;
     }
     state.count = 1;
-    state.refreshTime = std::max(state.refreshTime, DateTime::Now());
+    state.refreshTime = Utils::GameClock::Now();
     ShowRefreshCost();
     redraw();
 }
