@@ -8,7 +8,7 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 XDG_DATA_HOME=$work/data
-# What the window shows beside and above the picture where the window is wider or taller than it.
+# The colour of the bars beside or above the picture where the window is wider or taller than it.
 bars='srgb(23,18,46)'
 pid= window= name=
 
@@ -82,13 +82,16 @@ close() {
     ! grep -E '^(warning|error): ' "log-$name" || fail "the game logged a problem"
 }
 
-# A window manager that stacks windows, on a display less tall than the least size the window would like, with
-# a title bar above it.
-desktop stacking 1366x768 openbox
-start
-lies_within_the_work_area
-fills_the_window
-close
+# Window managers that stack windows, on a display less tall than the least size the window would like: each
+# puts a title bar above the window, and one of them a panel at the foot of the display, which it frames a
+# moment after showing the window.
+for manager in openbox fluxbox; do
+    desktop "$manager" 1366x768 env HOME="$work" "$manager"
+    start
+    lies_within_the_work_area
+    fills_the_window
+    close
+done
 
 # One that tiles: the window is given the display, less a title bar, and keeps to no least size.
 printf '# i3 config file (v4)\nfont pango:monospace 8\n' >i3-config
