@@ -50,7 +50,7 @@ SDL_Rect Room(SDL_Window& window) {
     return {area.x + left, area.y + top, area.w - left - right, area.h - top - bottom};
 }
 
-// Unless the room is smaller, as it seldom is.
+// The least size to ask for: where the smallest texts can be read, unless the room is smaller.
 Vec2 SmallestSize(Vec2 room) {
     return {std::min(Screen::kSmallestWindow.x, room.x), std::min(Screen::kSmallestWindow.y, room.y)};
 }
