@@ -16,34 +16,78 @@ namespace Engine {
 namespace {
 
 constexpr float kShareOfDisplay = 0.9f;
+// A window manager that frames windows does so as it shows one, or soon after.
+constexpr std::chrono::milliseconds kFramingTime{500};
 
-Vec2 DisplaySize() {
-    SDL_Rect display{0, 0, 1280, 720};
-    SDL_GetDisplayUsableBounds(0, &display);
-    return {static_cast<float>(display.w), static_cast<float>(display.h)};
+Vec2 SizeOf(const SDL_Rect& area) { return {static_cast<float>(area.w), static_cast<float>(area.h)}; }
+
+// What the display's panels leave free.
+SDL_Rect UsableArea(int display) {
+    SDL_Rect area{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(std::max(display, 0), &area);
+    return area;
 }
 
-// Unless the display is smaller, as it seldom is.
-Vec2 SmallestSize() {
-    const Vec2 display = DisplaySize();
-    return {std::min(Screen::kSmallestWindow.x, display.x), std::min(Screen::kSmallestWindow.y, display.y)};
+// What a window manager draws around a window, its title bar and borders, in pixels. It is known once the
+// window manager has said so, which one that frames nothing never does.
+struct Frame {
+    int top = 0, left = 0, bottom = 0, right = 0;
+
+    bool IsKnown() const { return top || left || bottom || right; }
+};
+
+Frame FrameOf(SDL_Window& window) {
+    Frame frame;
+    if (SDL_GetWindowBordersSize(&window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+        return {};
+    return frame;
 }
 
-Vec2 FittingSize() {
-    const Vec2 room = DisplaySize() / Screen::kDesignSize;
-    const float scale = std::min({room.x * kShareOfDisplay, room.y * kShareOfDisplay, 1.0f});
-    const Vec2 smallest = SmallestSize();
+// Where the window itself may lie: the usable area less the window's frame.
+SDL_Rect Room(SDL_Window& window) {
+    const auto [top, left, bottom, right] = FrameOf(window);
+    const SDL_Rect area = UsableArea(SDL_GetWindowDisplayIndex(&window));
+    return {area.x + left, area.y + top, area.w - left - right, area.h - top - bottom};
+}
+
+// The least size to ask for: where the smallest texts can be read, unless the room is smaller.
+Vec2 SmallestSize(Vec2 room) {
+    return {std::min(Screen::kSmallestWindow.x, room.x), std::min(Screen::kSmallestWindow.y, room.y)};
+}
+
+Vec2 FittingSize(Vec2 room) {
+    const Vec2 share = room / Screen::kDesignSize;
+    const float scale = std::min({share.x * kShareOfDisplay, share.y * kShareOfDisplay, 1.0f});
+    const Vec2 smallest = SmallestSize(room);
     return {std::max(Screen::kDesignSize.x * scale, smallest.x),
             std::max(Screen::kDesignSize.y * scale, smallest.y)};
 }
 
-// Not every window manager keeps to the least size that the window asks for.
-void KeepSmallestSize(SDL_Window& window) {
-    int width = 0, height = 0, smallestWidth = 0, smallestHeight = 0;
-    SDL_GetWindowSize(&window, &width, &height);
-    SDL_GetWindowMinimumSize(&window, &smallestWidth, &smallestHeight);
-    if (width < smallestWidth || height < smallestHeight)
-        SDL_SetWindowSize(&window, std::max(width, smallestWidth), std::max(height, smallestHeight));
+void AskSmallestSize(SDL_Window& window, Vec2 size) {
+    SDL_SetWindowMinimumSize(&window, RoundToInt(size.x), RoundToInt(size.y));
+}
+
+// A window manager that stacks windows may put a window that is too large partly off the usable area, under
+// a panel or below the display's edge; the window is then made to fit its room, once. One that lies within,
+// as every tiled window does, keeps the size it was given, even where that is below the least size asked
+// for: a window manager that refuses a size would only be asked again and again.
+void FitIntoRoom(SDL_Window& window) {
+    const SDL_Rect room = Room(window);
+    SDL_Rect placed{};
+    SDL_GetWindowPosition(&window, &placed.x, &placed.y);
+    SDL_GetWindowSize(&window, &placed.w, &placed.h);
+    // Setting the least size asks for the window's size again, which must then be one it has.
+    const Vec2 smallest = SmallestSize(SizeOf(room));
+    SDL_Rect asked{};
+    SDL_GetWindowMinimumSize(&window, &asked.w, &asked.h);
+    if (SizeOf(asked) != smallest && placed.w >= smallest.x && placed.h >= smallest.y)
+        AskSmallestSize(window, smallest);
+    SDL_Rect within{};
+    if (SDL_IntersectRect(&placed, &room, &within) && SDL_RectEquals(&within, &placed)) return;
+    const Vec2 size = FittingSize(SizeOf(room));
+    const int width = RoundToInt(size.x), height = RoundToInt(size.y);
+    SDL_SetWindowSize(&window, width, height);
+    SDL_SetWindowPosition(&window, room.x + (room.w - width) / 2, room.y + (room.h - height) / 2);
 }
 
 void ApplySettings(const AppSettings& settings) {
@@ -86,14 +130,17 @@ Window::Video::~Video() {
 void Window::Release::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 
 Window::Window(const std::string& title, bool isOffscreen) : video(isOffscreen) {
-    const Vec2 size = FittingSize();
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  RoundToInt(size.x), RoundToInt(size.y),
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const Vec2 display = SizeOf(UsableArea(0));
+    const Vec2 size = FittingSize(display);
+    // Hidden until the least size is asked for, so that the window manager knows it when placing the window.
+    window.reset(SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x), RoundToInt(size.y),
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!window) throw std::runtime_error(std::string("can't open a window: ") + SDL_GetError());
-    const Vec2 smallest = SmallestSize();
-    SDL_SetWindowMinimumSize(window.get(), RoundToInt(smallest.x), RoundToInt(smallest.y));
+    AskSmallestSize(*window, SmallestSize(display));
     renderer = std::make_unique<Renderer>(*window);
+    SDL_ShowWindow(window.get());
+    fitBy = std::chrono::steady_clock::now() + kFramingTime;
 }
 
 std::unique_ptr<Window> Window::Offscreen() { return std::unique_ptr<Window>(new Window("", true)); }
@@ -133,9 +180,12 @@ void Window::TakeEvents(App& app) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) app.Quit();
         if (event.type == SDL_RENDER_DEVICE_RESET) renderer->ForgetTextures();
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            KeepSmallestSize(*window);
         if (const auto input = TranslateInput(event, *window)) Input::Push(*input);
+    }
+    // Once the window manager has answered the showing, with the window's place and frame.
+    if (fitBy && (FrameOf(*window).IsKnown() || std::chrono::steady_clock::now() >= *fitBy)) {
+        FitIntoRoom(*window);
+        fitBy.reset();
     }
     Screen::SetWindowSize(Size());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/DrawList.h"
@@ -15,7 +17,7 @@ class Renderer;
 // The game's window. Opening one without a display throws a std::runtime_error with a one-line message.
 class Window {
 public:
-    // Resizable, upright, and as large as fits the screen.
+    // Resizable and upright, as large as fits the display and its window manager's frame.
     explicit Window(const std::string& title) : Window(title, false) {}
     // One that needs no display, for taking pictures.
     static std::unique_ptr<Window> Offscreen();
@@ -47,6 +49,8 @@ private:
     std::unique_ptr<SDL_Window, Release> window;
     std::unique_ptr<Renderer> renderer;
     DrawList drawList;
+    // Until when the window may still be made to fit its room.
+    std::optional<std::chrono::steady_clock::time_point> fitBy;
 };
 
 }  // namespace Engine
