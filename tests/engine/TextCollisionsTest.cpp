@@ -71,5 +71,48 @@ TEST_F(TextCollisionsTest, FindsInkThatMeetsOnlyWhereItIsSeen) {
     }
 }
 
+TEST_F(TextCollisionsTest, FindsTextsNearTheWindowsEdge) {
+    // "Gold" at 40 points, set to the side of a box that begins `$gap` from the window's left edge.
+    constexpr auto kText =
+        R"(<Node name="A" anchor="left" pivot="left" pos="$gap 0" size="400 100"><Label text="Gold" align="Left"/></Node>)";
+    const std::string far = Fill(kText, "$gap", "12"), near = Fill(kText, "$gap", "4");
+    const std::string list =
+        R"(<Node anchor="stretch"><ScrollView $axes/><Node name="Viewport" anchor="stretch"><Mask/>
+                                  <Node name="Content" anchor="stretch">)" +
+        near + "</Node></Node></Node>";
+    const struct {
+        const char* what;
+        std::string scene;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"a fifth of an em away", far, {}},
+        {"closer", near, {"A"}},
+        {"beyond the edge", Fill(kText, "$gap", "-30"), {"A"}},
+        {"against the edge on its right",
+         R"(<Node name="A" anchor="right" pivot="right" size="400 100"><Label text="Gold" align="Right"/></Node>)",
+         {"A"}},
+        {"under a dialog in front",
+         near +
+             R"(<Node name="Dialog" anchor="stretch"><Canvas order="1"/><Image sprite="ui/white"/></Node>)",
+         {}},
+        {"cut by its mask",
+         R"(<Node anchor="left" pivot="left" size="20 100"><Mask/>)" + near + "</Node>",
+         {}},
+        {"in a list that scrolls to the edge",
+         Fill(list, "$axes", R"(horizontal="true" vertical="false")"),
+         {}},
+        {"in a list that scrolls along the edge", Fill(list, "$axes", ""), {"A"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Relaunch();
+        Make(R"(<Node name="T" anchor="stretch"><Canvas/>)" + each.scene + "</Node>");
+        Frames();
+        std::vector<std::string> found;
+        for (const Node* text : FindTextsAtEdge()) found.push_back(text->name);
+        EXPECT_EQ(found, each.found);
+    }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -64,6 +64,13 @@ TEST_F(SettlementTest, ARunIsRevivedThreeTimesAndOnlyOnceForFree) {
     Tap("@SettlementManager.ReviveUseDiamond");
     EXPECT_FALSE(IsGoing()) << "70 diamonds are not 90";
     EXPECT_EQ(Text("MenuManager.AssetAnimParent/ProhibitTip"), "Not enough diamonds");
+    const Rect toastFrom = At("MenuManager.AssetAnimParent/ProhibitTip").WorldRect();
+    Wait(0.9);
+    const Rect toastPath = toastFrom.Union(At("MenuManager.AssetAnimParent/ProhibitTip").WorldRect());
+    for (const char* button : {"DiamondBtn", "AdBtn", "Close"}) {
+        EXPECT_FALSE(toastPath.Overlaps(At(std::string(kRevive) + "/Content/~" + button).WorldRect()))
+            << "the toast covers " << button;
+    }
     Asset::AssetManager::Instance()->HandleDiamond(20);
     EXPECT_FALSE(LooksDimmed("@SettlementManager.ReviveUseDiamond"));
     Tap("@SettlementManager.ReviveUseDiamond");

@@ -3,6 +3,7 @@
 #include "engine/platform/ReviewService.h"
 #include "engine/platform/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/Translations.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Label.h"
 #include "puzzle/talents/TalentManager.h"
@@ -147,6 +148,17 @@ TEST_F(SettingsTest, TheDevicesLanguageHoldsUntilThePlayerChooses) {
     TakeProblems();
     Relaunch();
     EXPECT_EQ(Text("SettingManager.detailContent/Content/Title"), "Settings");
+}
+
+// Korean is listed by the name of the language, not of its speakers, and is saved by its number as before.
+TEST_F(SettingsTest, TheListNamesKoreanByItsLanguage) {
+    Launch();
+    Open();
+    Do("tap @SettingManager.OpenLanguageDetail\nwait 1");
+    EXPECT_EQ(Text("SettingManager.languageList/Korean/Label"), "한국어");
+    Do("tap SettingManager.languageList/Korean\nwait 0.5");
+    EXPECT_EQ(Get("LanguageData"), R"({"language":4,"isSetLanguage":true})");
+    EXPECT_EQ(Engine::Translations::CurrentLanguage().code, "ko");
 }
 
 TEST_F(SettingsTest, DialoguesStopTimeTakeTwoTouchesALineAndWaitTheirTurn) {

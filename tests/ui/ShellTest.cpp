@@ -48,6 +48,46 @@ TEST_F(ShellTest, ARepeatedToastRestartsAndAnotherKindRisesInFront) {
     EXPECT_TRUE(ToastTexts().empty());
 }
 
+// A toast rises clear of the buttons of the dialog in front, those still fading in among them, and as near
+// its usual path, from -600 to -450, as the screen allows. A backdrop and the buttons of a dialog behind
+// don't move it.
+TEST_F(ShellTest, AToastLeavesTheButtonsOfTheDialogInFrontClear) {
+    const auto dialog = [](int order, float y, float alpha) {
+        return fmt::format(R"(<Node anchor="screen"><Canvas layer="Dialog" order="{}"/>
+                                <Node name="Backdrop" anchor="stretch"><Button/></Node>
+                                <Node name="Btn" pos="0 {}" size="600 120"><Button/><CanvasGroup alpha="{}"/></Node>
+                              </Node>)",
+                           order, y, alpha);
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> dialogs;
+        float start;
+    } cases[] = {
+        {"no dialog", {}, -600},
+        {"a button across its path, fading in", {dialog(1, -500, 0)}, -800},
+        {"a button too low to pass below", {dialog(1, -700, 1)}, -550},
+        {"a button of a dialog behind", {dialog(1, -500, 1), dialog(2, 300, 1)}, -600},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::vector<Node*> made;
+        for (const std::string& xml : each.dialogs) made.push_back(&Make(xml));
+        Frames();
+        Menu().OpenProhibitTip(ProhibitTipType::TeamFull);
+        Node& toast = Menu().AssetAnimParent->At("ProhibitTip");
+        EXPECT_EQ(toast.AnchoredPosition().y, each.start);
+        const Rect first = toast.WorldRect();
+        Wait(1);
+        const Rect rise = first.Union(toast.WorldRect());
+        if (!made.empty()) {
+            EXPECT_FALSE(rise.Overlaps(made.back()->At("Btn").WorldRect()));
+        }
+        for (Node* node : made) node->Destroy();
+        Wait(0.1);
+    }
+}
+
 TEST_F(ShellTest, EveryToastHasAText) {
     for (const ProhibitTipType type : EnumValues<ProhibitTipType>())
         EXPECT_TRUE(Translations::Has("prohibitTip/" + EnumName(type))) << EnumName(type);

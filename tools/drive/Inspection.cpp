@@ -88,6 +88,8 @@ std::vector<std::string> LayoutProblems() {
                                        collision.isText ? "runs into the text" : "runs into the picture",
                                        collision.other->Path()));
     }
+    for (const Node* text : FindTextsAtEdge())
+        problems.push_back(text->Path() + ": too near the window's edge");
     return problems;
 }
 

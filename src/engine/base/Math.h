@@ -56,7 +56,8 @@ struct Rect {
     static constexpr Rect Around(Vec2 centre, Vec2 size) { return {centre - size / 2, centre + size / 2}; }
     constexpr Vec2 Size() const { return max - min; }
     constexpr Vec2 Centre() const { return (min + max) / 2; }
-    constexpr Rect Grown(float by) const { return {min - Vec2{by, by}, max + Vec2{by, by}}; }
+    constexpr Rect Grown(float by) const { return Grown(Vec2{by, by}); }
+    constexpr Rect Grown(Vec2 by) const { return {min - by, max + by}; }
     constexpr bool Contains(Vec2 p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
     }

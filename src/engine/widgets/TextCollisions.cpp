@@ -18,6 +18,8 @@ namespace {
 constexpr float kOverlap = 1;
 // Below this a picture shades what lies under it rather than hiding it.
 constexpr float kOpaque = 0.5f;
+// Farther than any screen reaches.
+constexpr float kUnbounded = 1e6f;
 
 // A convex polygon in screen points: a letter's box, or a picture's quad as far as it is seen.
 class Shape {
@@ -127,8 +129,9 @@ struct Mark {
     // As they are seen; for a text, one for each letter.
     std::vector<Shape> shapes;
     Rect bounds;
-    // A text that its clip cuts.
+    // A text that its clip cuts, and whether a mask takes part in that clip rather than only the screen.
     bool isCut = false;
+    bool isMasked = false;
     // A picture over all of the screen, such as a dimmer.
     bool isBackdrop = false;
 
@@ -172,6 +175,7 @@ void AddInk(Mark& mark, const ViewState& state, const Label& label) {
     if (label.color.a * state.tint.a <= 0) return;
     mark.toScreen = state.toScreen * mark.node->Transform();
     mark.fontSize = label.Layout().fontSize * mark.toScreen.yAxis.Length();
+    mark.isMasked = state.isMasked;
     for (const Rect& letter : label.Ink()) {
         const Shape shape(mark.toScreen, letter);
         mark.isCut |= !state.clip.Contains(shape.Bounds());
@@ -250,6 +254,23 @@ std::vector<TextCollision> FindTextCollisions() {
         }
     }
     return collisions;
+}
+
+std::vector<const Node*> FindTextsAtEdge() {
+    std::vector<Mark> marks = Marks();
+    Hide(marks);
+    std::vector<const Node*> texts;
+    for (const Mark& text : marks) {
+        if (!text.isText || (text.isCut && text.isMasked) || !text.sort.isInterface) continue;
+        Rect room = Screen::Bounds().Grown(kOverlap - kRoomToEdge * text.fontSize);
+        // A list brings its rows to the edge that it scrolls towards, and takes them away again.
+        if (text.list && text.list->horizontal) room = room.Grown({kUnbounded, 0});
+        if (text.list && text.list->vertical) room = room.Grown({0, kUnbounded});
+        if (!std::ranges::all_of(text.shapes,
+                                 [&](const Shape& letter) { return room.Contains(letter.Bounds()); }))
+            texts.push_back(text.node);
+    }
+    return texts;
 }
 
 }  // namespace Engine

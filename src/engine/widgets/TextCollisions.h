@@ -10,6 +10,8 @@ class Node;
 // that the two don't read as one, and otherwise.
 inline constexpr float kRoomBesideText = 0.5f;
 inline constexpr float kRoomAround = 0.1f;
+// The room that a text needs from the window's edge, in ems of the text.
+inline constexpr float kRoomToEdge = 0.2f;
 
 // A text that a player can't read in full, because another text or a picture lies on its letters.
 struct TextCollision {
@@ -39,5 +41,11 @@ struct TextCollision {
 // - an input's caret against what is typed;
 // - pictures that add light, shades drawn at under half their opacity, and particles: they hide nothing.
 std::vector<TextCollision> FindTextCollisions();
+
+// The texts of the interface whose seen letters come closer to the window's edge than `kRoomToEdge`, or run
+// beyond it, in the order of drawing. Letters are seen as above. Left out: a text that its mask cuts, the
+// world, which moves against the window, and the edges that a text's scrolling list brings it to and takes it
+// from.
+std::vector<const Node*> FindTextsAtEdge();
 
 }  // namespace Engine

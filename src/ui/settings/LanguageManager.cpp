@@ -24,7 +24,7 @@ constexpr Names kNames[kEnumCount<LanguageItem>] = {
     {"简体中文", "Chinese", "ChineseSimplified"},
     {"繁體中文", "Chinese (Taiwan)", "ChineseTraditional"},
     {"日本語", "Japanese", "Japanese"},
-    {"한국인", "Korean", "Korean"},
+    {"한국어", "Korean", "Korean"},
     {"Español", "Spanish", "Spanish"},
     {"Français", "French", "French"},
     {"Deutsch", "German", "German"},
