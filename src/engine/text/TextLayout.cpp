@@ -33,8 +33,8 @@ public:
     Typesetter(const RichText& text, const TextFormat& format, const Language& language)
         : text(text),
           format(format),
-          // Without spaces a line may end after any character, which leaves a character or two alone on the
-          // last line of a greedy break; lines of even length read better.
+          // Without spaces a line may end after any word, which leaves a short word alone on the last line of
+          // a greedy break; lines of even length read better.
           balancesLines(format.wrap && (language.script == Script::Japanese ||
                                         language.script == Script::SimplifiedChinese ||
                                         language.script == Script::TraditionalChinese)),
