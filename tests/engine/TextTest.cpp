@@ -192,10 +192,10 @@ TEST_F(TextTest, JapaneseKeepsKatakanaWordsWholeAndLinesEven) {
     }
 }
 
-// Each line of a text set at 40 points in a box of that width, as the characters it shows.
-std::vector<std::u32string> LinesAt(const std::string& utf8, float width) {
-    const TextFormat format{.box = {{0, 0}, {width, 1000}}, .fontSize = 40, .minFontSize = 40};
-    const RichText shown = RichText::FromTagged(utf8, Parameters(), 40);
+// Each line of a text set in a box of that width, as the characters it shows.
+std::vector<std::u32string> LinesAt(const std::string& utf8, float width, float fontSize = 40) {
+    const TextFormat format{.box = {{0, 0}, {width, 1000}}, .fontSize = fontSize, .minFontSize = fontSize};
+    const RichText shown = RichText::FromTagged(utf8, Parameters(), fontSize);
     const TextLayout layout = TextLayout::Of(shown, format, Translations::CurrentLanguage());
     std::vector<std::u32string> lines;
     for (size_t i = 0; i < layout.glyphs.size(); ++i) {
@@ -211,7 +211,9 @@ TEST_F(TextTest, ChineseAndJapaneseBreakBetweenWordsUnlessAWordIsLongerThanTheLi
         const char* text;
         std::vector<const char*> words;
     } texts[] = {
-        {"Japanese", "どのダイヤパックも最初にもらうと2倍！", {"最初に", "もらうと", "2倍"}},
+        {"Japanese",
+         "どのダイヤパックも最初にもらうと2倍！",
+         {"ダイヤパックも", "最初に", "もらうと", "2倍"}},
         {"Japanese",
          "まず、好きな操作方法を選んで。準備ができたらこの画面を閉じてね。",
          {"準備", "操作", "画面"}},
@@ -230,15 +232,21 @@ TEST_F(TextTest, ChineseAndJapaneseBreakBetweenWordsUnlessAWordIsLongerThanTheLi
             ASSERT_GT(lines.size(), 1u);
             for (size_t i = 1; i < lines.size(); ++i) {
                 const std::u32string across = lines[i - 1] + lines[i];
-                for (const char* word : expected.words) {
-                    const size_t at = across.find(DecodeUtf8(word));
+                for (const char* utf8 : expected.words) {
+                    const std::u32string word = DecodeUtf8(utf8);
+                    if (static_cast<float>(word.size()) * 40 > width) continue;
+                    const size_t at = across.find(word);
                     EXPECT_FALSE(at != std::u32string::npos && at < lines[i - 1].size() &&
-                                 at + DecodeUtf8(word).size() > lines[i - 1].size())
-                        << "a line ends inside " << word;
+                                 at + word.size() > lines[i - 1].size())
+                        << "a line ends inside " << utf8;
                 }
             }
         }
     }
+    // Lines are evened out between words too, as on the shop's banner.
+    Translations::SetLanguage("Japanese");
+    EXPECT_THAT(LinesAt(texts[0].text, 244, 32),
+                ElementsAre(U"どの", U"ダイヤパックも", U"最初にもらうと", U"2倍！"));
     // Narrower than a word, the word is cut rather than let out of its box.
     Translations::SetLanguage("Chinese");
     EXPECT_THAT(LinesAt("钻石礼包", 60), ElementsAre(U"钻", U"石", U"礼", U"包"));

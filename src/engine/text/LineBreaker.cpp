@@ -64,9 +64,11 @@ std::vector<LineBreaker::Line> LineBreaker::Break(float width) const {
             continue;
         }
         const bool sticksOut = widthBefore[i + 1] - widthBefore[begin] > width;
-        const size_t end = lastChance > begin ? lastChance : lastResort;
+        const bool cutsWord = lastChance <= begin;
+        const size_t end = cutsWord ? lastResort : lastChance;
         if (sticksOut && end > begin && !Characters::IsSpace(characters[i])) {
             lines.push_back(Measure(begin, WithoutSpaces(begin, end)));
+            lines.back().cutsWord = cutsWord;
             begin = end;
         }
         if (canBreakAfter[i]) lastChance = i + 1;

@@ -17,6 +17,8 @@ public:
         float width = 0;
         // Of its largest character.
         float scale = 1;
+        // It ends inside a word that is longer than the line.
+        bool cutsWord = false;
     };
 
     LineBreaker(const RichText& text, const Language& language);

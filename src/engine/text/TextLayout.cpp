@@ -72,11 +72,16 @@ private:
         return Largest(smallest, format.wrap);
     }
 
+    // A word is cut only where even the smallest size can't fit it on a line.
     Block Largest(float smallest, bool wrap) const {
         Block block = At(format.fontSize, wrap);
-        while (!block.fits && block.fontSize > smallest)
+        while ((!block.fits || Cuts(block.lines) > 0) && block.fontSize > smallest)
             block = At(std::max(block.fontSize - 1, smallest), wrap);
         return block;
+    }
+
+    static long Cuts(const std::vector<LineBreaker::Line>& lines) {
+        return std::ranges::count_if(lines, &LineBreaker::Line::cutsWord);
     }
 
     // The narrowest break into as many lines.
@@ -87,10 +92,14 @@ private:
         float wide = block.size.x / block.fontSize;
         for (int step = 0; step < kSteps; ++step) {
             const float width = (narrow + wide) / 2;
-            (breaker.Break(width).size() > block.lines.size() ? narrow : wide) = width;
+            const std::vector<LineBreaker::Line> lines = breaker.Break(width);
+            const bool isTooNarrow = lines.size() > block.lines.size() || Cuts(lines) > Cuts(block.lines);
+            (isTooNarrow ? narrow : wide) = width;
         }
         const Block balanced = At(block.fontSize, true, wide * block.fontSize);
-        return balanced.fits && balanced.lines.size() == block.lines.size() ? balanced : block;
+        const bool isAsGood =
+            balanced.lines.size() == block.lines.size() && Cuts(balanced.lines) <= Cuts(block.lines);
+        return balanced.fits && isAsGood ? balanced : block;
     }
 
     Block At(float fontSize, bool wrap) const { return At(fontSize, wrap, room.x); }
