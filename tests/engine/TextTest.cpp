@@ -192,10 +192,11 @@ TEST_F(TextTest, JapaneseKeepsKatakanaWordsWholeAndLinesEven) {
     }
 }
 
-// Each line of a text set in a box of that width, as the characters it shows.
-std::vector<std::u32string> LinesAt(const std::string& utf8, float width, float fontSize = 40) {
-    const TextFormat format{.box = {{0, 0}, {width, 1000}}, .fontSize = fontSize, .minFontSize = fontSize};
-    const RichText shown = RichText::FromTagged(utf8, Parameters(), fontSize);
+// Each line of a text set at 40 points, or smaller down to `minFontSize`, in a box of that width, as the
+// characters it shows.
+std::vector<std::u32string> LinesAt(const std::string& utf8, float width, float minFontSize = 40) {
+    const TextFormat format{.box = {{0, 0}, {width, 1000}}, .fontSize = 40, .minFontSize = minFontSize};
+    const RichText shown = RichText::FromTagged(utf8, Parameters(), 40);
     const TextLayout layout = TextLayout::Of(shown, format, Translations::CurrentLanguage());
     std::vector<std::u32string> lines;
     for (size_t i = 0; i < layout.glyphs.size(); ++i) {
@@ -243,12 +244,14 @@ TEST_F(TextTest, ChineseAndJapaneseBreakBetweenWordsUnlessAWordIsLongerThanTheLi
             }
         }
     }
-    // Lines are evened out between words too, as on the shop's banner.
+    // Lines are evened out between words too, as on a talent's card.
     Translations::SetLanguage("Japanese");
-    EXPECT_THAT(LinesAt(texts[0].text, 244, 32),
-                ElementsAre(U"どの", U"ダイヤパックも", U"最初にもらうと", U"2倍！"));
-    // Narrower than a word, the word is cut rather than let out of its box.
+    EXPECT_THAT(LinesAt("このブロックの兵士<color=#D9480F>+1</color>", 274),
+                ElementsAre(U"この", U"ブロックの", U"兵士+1"));
+    // Narrower than a word, the text shrinks, and only at its smallest is the word cut rather than let out of
+    // its box.
     Translations::SetLanguage("Chinese");
+    EXPECT_THAT(LinesAt("钻石礼包", 60, 22), ElementsAre(U"钻石", U"礼包"));
     EXPECT_THAT(LinesAt("钻石礼包", 60), ElementsAre(U"钻", U"石", U"礼", U"包"));
 }
 

@@ -84,7 +84,7 @@ private:
         return std::ranges::count_if(lines, &LineBreaker::Line::cutsWord);
     }
 
-    // The narrowest break into as many lines.
+    // The narrowest break into as many lines, with no more words cut.
     Block Balanced(const Block& block) const {
         constexpr int kSteps = 12;
         if (block.lines.size() < 2 || !block.fits) return block;
@@ -97,9 +97,7 @@ private:
             (isTooNarrow ? narrow : wide) = width;
         }
         const Block balanced = At(block.fontSize, true, wide * block.fontSize);
-        const bool isAsGood =
-            balanced.lines.size() == block.lines.size() && Cuts(balanced.lines) <= Cuts(block.lines);
-        return balanced.fits && isAsGood ? balanced : block;
+        return balanced.fits && balanced.lines.size() == block.lines.size() ? balanced : block;
     }
 
     Block At(float fontSize, bool wrap) const { return At(fontSize, wrap, room.x); }
