@@ -56,8 +56,9 @@ private:
         return segmenter;
     }
 
-    std::unordered_map<std::string, std::unique_ptr<icu::BreakIterator>> known;
+    // Before the segmenters, which refer to it until they are gone.
     icu::UnicodeString units;
+    std::unordered_map<std::string, std::unique_ptr<icu::BreakIterator>> known;
 };
 
 }  // namespace
