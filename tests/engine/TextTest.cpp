@@ -186,9 +186,73 @@ TEST_F(TextTest, JapaneseKeepsKatakanaWordsWholeAndLinesEven) {
                              Characters::IsKatakana(text[first]))
                     << "a line begins inside a word";
             }
-            EXPECT_GE(lines.back().second, lines.front().second - 2 * 40) << "the last line is short";
+            // Its lines end between phrases, so they can come out even only to a phrase or so.
+            EXPECT_GE(lines.back().second, lines.front().second - 4 * 40) << "the last line is short";
         }
     }
+}
+
+// Each line of a text set at 40 points, or smaller down to `minFontSize`, in a box of that width, as the
+// characters it shows.
+std::vector<std::u32string> LinesAt(const std::string& utf8, float width, float minFontSize = 40) {
+    const TextFormat format{.box = {{0, 0}, {width, 1000}}, .fontSize = 40, .minFontSize = minFontSize};
+    const RichText shown = RichText::FromTagged(utf8, Parameters(), 40);
+    const TextLayout layout = TextLayout::Of(shown, format, Translations::CurrentLanguage());
+    std::vector<std::u32string> lines;
+    for (size_t i = 0; i < layout.glyphs.size(); ++i) {
+        if (i == 0 || layout.glyphs[i].origin.y != layout.glyphs[i - 1].origin.y) lines.emplace_back();
+        lines.back() += shown.characters[layout.glyphs[i].character];
+    }
+    return lines;
+}
+
+TEST_F(TextTest, ChineseAndJapaneseBreakBetweenWordsUnlessAWordIsLongerThanTheLine) {
+    const struct {
+        const char* language;
+        const char* text;
+        std::vector<const char*> words;
+    } texts[] = {
+        {"Japanese",
+         "どのダイヤパックも最初にもらうと2倍！",
+         {"ダイヤパックも", "最初に", "もらうと", "2倍"}},
+        {"Japanese",
+         "まず、好きな操作方法を選んで。準備ができたらこの画面を閉じてね。",
+         {"準備", "操作", "画面"}},
+        {"Japanese", "横にドラッグで移動、タップで回転、下にフリックで落下。", {"移動", "回転", "落下"}},
+        {"Japanese", "城が<color=#D9480F>5</color>秒ごとに兵士を送る", {"ごとに", "兵士"}},
+        {"Chinese",
+         "首先，选择你喜欢的操作方式。准备好了就关闭这个窗口。",
+         {"选择", "喜欢", "操作", "方式", "准备"}},
+        {"Chinese (Taiwan)", "每種鑽石禮包首次收下，數量翻倍！", {"鑽石", "禮包", "首次", "數量"}},
+    };
+    for (const auto& expected : texts) {
+        Translations::SetLanguage(expected.language);
+        for (float width = 160; width <= 440; width += 20) {
+            SCOPED_TRACE(fmt::format("{} at {}", expected.text, width));
+            const std::vector<std::u32string> lines = LinesAt(expected.text, width);
+            ASSERT_GT(lines.size(), 1u);
+            for (size_t i = 1; i < lines.size(); ++i) {
+                const std::u32string across = lines[i - 1] + lines[i];
+                for (const char* utf8 : expected.words) {
+                    const std::u32string word = DecodeUtf8(utf8);
+                    if (static_cast<float>(word.size()) * 40 > width) continue;
+                    const size_t at = across.find(word);
+                    EXPECT_FALSE(at != std::u32string::npos && at < lines[i - 1].size() &&
+                                 at + word.size() > lines[i - 1].size())
+                        << "a line ends inside " << utf8;
+                }
+            }
+        }
+    }
+    // Lines are evened out between words too, as on a talent's card.
+    Translations::SetLanguage("Japanese");
+    EXPECT_THAT(LinesAt("このブロックの兵士<color=#D9480F>+1</color>", 274),
+                ElementsAre(U"この", U"ブロックの", U"兵士+1"));
+    // Narrower than a word, the text shrinks, and only at its smallest is the word cut rather than let out of
+    // its box.
+    Translations::SetLanguage("Chinese");
+    EXPECT_THAT(LinesAt("钻石礼包", 60, 22), ElementsAre(U"钻石", U"礼包"));
+    EXPECT_THAT(LinesAt("钻石礼包", 60), ElementsAre(U"钻", U"石", U"礼", U"包"));
 }
 
 TEST_F(TextTest, ArabicRunsFromTheRightButBareNumbersKeepTheirOrder) {

@@ -3,6 +3,7 @@
 #include "engine/platform/ReviewService.h"
 #include "engine/platform/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/View.h"
 #include "engine/text/Translations.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Label.h"
@@ -242,6 +243,38 @@ TEST_F(TutorialTest, ItsDialoguesLeaveTheDialogsUnderThemPausedAndARunningGameRu
     EXPECT_TRUE(IsStill());
     Do("tap TalentItem\nwait 0.5");
     EXPECT_EQ(Scale(), 1);
+}
+
+// The line that asks the player to choose how to steer, with its speaker, covers none of what it speaks of,
+// as drawn, in any window and whichever way was chosen before.
+TEST_F(TutorialTest, TheChoiceOfSteeringStaysInSight) {
+    for (const Engine::Vec2 size : {Engine::Vec2{540, 960}, {1080, 1920}, {1536, 2048}, {1080, 2520}}) {
+        for (const int mode : {0, 1, 2}) {
+            SCOPED_TRACE(fmt::format("{}x{} in mode {}", size.x, size.y, mode));
+            if (driver.session.IsRunning()) Do("quit");
+            Do(fmt::format("unset CompletedGuide\nset text Settings {{\"controlMode\":{}}}", mode));
+            driver.session.options.windowSize = size;
+            Launch();
+            ReadDialogue();
+            WaitUntil(IsTelling, 5);
+            Wait(1.5);
+            const std::string panel = "DialogueManager.dialoguePanel/Content";
+            std::vector<std::string> covers{panel + "/Panel"};
+            for (const char* speaker : {"/LeftNpc", "/RightNpc"}) {
+                if (Shown(panel + speaker)) covers.push_back(panel + speaker);
+            }
+            ASSERT_EQ(covers.size(), 2u) << "one speaker";
+            for (const Engine::Ref<Engine::Node>& control :
+                 Setting::SettingManager::Instance()->SteeringControls()) {
+                ASSERT_TRUE(control && Engine::View::IsShown(*control));
+                for (const std::string& cover : covers) {
+                    EXPECT_FALSE(
+                        Engine::View::ScreenRect(At(cover)).Overlaps(Engine::View::ScreenRect(*control)))
+                        << cover << " covers " << control->name;
+                }
+            }
+        }
+    }
 }
 
 struct SlowStore : Engine::ReviewService {

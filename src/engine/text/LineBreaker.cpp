@@ -7,6 +7,7 @@
 #include "engine/base/Service.h"
 #include "engine/text/Characters.h"
 #include "engine/text/Language.h"
+#include "engine/text/WordBreaks.h"
 
 namespace Engine {
 
@@ -34,7 +35,9 @@ void LineBreaker::FindBreaks() {
     std::string breaks(characters.size(), LINEBREAK_NOBREAK);
     set_linebreaks_utf32(characters.data(), characters.size(), language.code.c_str(), breaks.data());
 
+    const std::vector<bool> wordEnds = WordEnds(text.characters, language);
     canBreakAfter.resize(characters.size());
+    canBreakInWordAfter.resize(characters.size());
     for (size_t i = 0; i + 1 < characters.size(); ++i) {
         // The standard allows a break between any two syllables, but Korean reads better broken at spaces,
         // and a word in katakana, most often a loanword, reads as one.
@@ -43,7 +46,8 @@ void LineBreaker::FindBreaks() {
             (Characters::IsHangul(characters[i]) || Characters::IsHangul(characters[i + 1]));
         const bool isInKatakanaWord =
             Characters::IsKatakana(characters[i]) && Characters::IsKatakana(characters[i + 1]);
-        canBreakAfter[i] = breaks[i] == LINEBREAK_ALLOWBREAK && !isInKoreanWord && !isInKatakanaWord;
+        canBreakInWordAfter[i] = breaks[i] == LINEBREAK_ALLOWBREAK && !isInKoreanWord && !isInKatakanaWord;
+        canBreakAfter[i] = canBreakInWordAfter[i] && (wordEnds.empty() || wordEnds[i]);
     }
 }
 
@@ -52,6 +56,7 @@ std::vector<LineBreaker::Line> LineBreaker::Break(float width) const {
     std::vector<Line> lines;
     size_t begin = 0;
     size_t lastChance = 0;
+    size_t lastResort = 0;
     for (size_t i = 0; i < characters.size(); ++i) {
         if (characters[i] == '\n') {
             lines.push_back(Measure(begin, WithoutSpaces(begin, i)));
@@ -59,11 +64,15 @@ std::vector<LineBreaker::Line> LineBreaker::Break(float width) const {
             continue;
         }
         const bool sticksOut = widthBefore[i + 1] - widthBefore[begin] > width;
-        if (sticksOut && lastChance > begin && !Characters::IsSpace(characters[i])) {
-            lines.push_back(Measure(begin, WithoutSpaces(begin, lastChance)));
-            begin = lastChance;
+        const bool cutsWord = lastChance <= begin;
+        const size_t end = cutsWord ? lastResort : lastChance;
+        if (sticksOut && end > begin && !Characters::IsSpace(characters[i])) {
+            lines.push_back(Measure(begin, WithoutSpaces(begin, end)));
+            lines.back().cutsWord = cutsWord;
+            begin = end;
         }
         if (canBreakAfter[i]) lastChance = i + 1;
+        if (canBreakInWordAfter[i]) lastResort = i + 1;
     }
     // Spaces at the very end count: they move the caret.
     lines.push_back(Measure(begin, characters.size()));

@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-// Measures a text once, and then divides it into lines of any width. A word is never cut. All measures are in
-// ems of the font size.
+// Measures a text once, and then divides it into lines of any width. A word is cut only where it is longer
+// than the line, and even then a word in katakana or Hangul is not. All measures are in ems of the font size.
 class LineBreaker {
 public:
     struct Line {
@@ -17,6 +17,8 @@ public:
         float width = 0;
         // Of its largest character.
         float scale = 1;
+        // It ends inside a word that is longer than the line.
+        bool cutsWord = false;
     };
 
     LineBreaker(const RichText& text, const Language& language);
@@ -39,7 +41,9 @@ private:
     const Language& language;
     // The width of all before each character, and of the whole.
     std::vector<float> widthBefore;
+    // Between words, and as the last resort inside one too.
     std::vector<bool> canBreakAfter;
+    std::vector<bool> canBreakInWordAfter;
 };
 
 }  // namespace Engine

@@ -33,8 +33,8 @@ public:
     Typesetter(const RichText& text, const TextFormat& format, const Language& language)
         : text(text),
           format(format),
-          // Without spaces a line may end after any character, which leaves a character or two alone on the
-          // last line of a greedy break; lines of even length read better.
+          // Without spaces a line may end after any word, which leaves a short word alone on the last line of
+          // a greedy break; lines of even length read better.
           balancesLines(format.wrap && (language.script == Script::Japanese ||
                                         language.script == Script::SimplifiedChinese ||
                                         language.script == Script::TraditionalChinese)),
@@ -72,14 +72,19 @@ private:
         return Largest(smallest, format.wrap);
     }
 
+    // A word is cut only where even the smallest size can't fit it on a line.
     Block Largest(float smallest, bool wrap) const {
         Block block = At(format.fontSize, wrap);
-        while (!block.fits && block.fontSize > smallest)
+        while ((!block.fits || Cuts(block.lines) > 0) && block.fontSize > smallest)
             block = At(std::max(block.fontSize - 1, smallest), wrap);
         return block;
     }
 
-    // The narrowest break into as many lines.
+    static long Cuts(const std::vector<LineBreaker::Line>& lines) {
+        return std::ranges::count_if(lines, &LineBreaker::Line::cutsWord);
+    }
+
+    // The narrowest break into as many lines, with no more words cut.
     Block Balanced(const Block& block) const {
         constexpr int kSteps = 12;
         if (block.lines.size() < 2 || !block.fits) return block;
@@ -87,7 +92,9 @@ private:
         float wide = block.size.x / block.fontSize;
         for (int step = 0; step < kSteps; ++step) {
             const float width = (narrow + wide) / 2;
-            (breaker.Break(width).size() > block.lines.size() ? narrow : wide) = width;
+            const std::vector<LineBreaker::Line> lines = breaker.Break(width);
+            const bool isTooNarrow = lines.size() > block.lines.size() || Cuts(lines) > Cuts(block.lines);
+            (isTooNarrow ? narrow : wide) = width;
         }
         const Block balanced = At(block.fontSize, true, wide * block.fontSize);
         return balanced.fits && balanced.lines.size() == block.lines.size() ? balanced : block;

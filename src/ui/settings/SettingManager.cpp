@@ -49,12 +49,20 @@ void SettingManager::OnCreate() {
     settingsData = GameData::LoadRecord<SettingsData>(Key::Settings).value_or(SettingsData{});
 }
 
-void SettingManager::OpenDetail() {
+void SettingManager::OpenDetailThen(Callback onOpened) {
     if (detailContent->IsOpen()) return;
     isDismissed = false;
-    detailContent->Open();
+    detailContent->Open(std::move(onOpened));
     HideVirtualKeyboard();
     if (const auto run = GameManager::Instance()) run->IsPauseGame(true);
+}
+
+std::vector<Ref<Node>> SettingManager::SteeringControls() const {
+    Node& content = detailContent->GetNode().At("Content");
+    std::vector<Ref<Node>> controls{content.At("ControlsTitle"), content.At("Footer/LanguageBtn"),
+                                    content.At("Close")};
+    for (Node* way : controlMode->Children()) controls.emplace_back(*way);
+    return controls;
 }
 
 void SettingManager::CloseDetail() {

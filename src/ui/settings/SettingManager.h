@@ -24,7 +24,9 @@ class SettingManager : public Singleton<SettingManager> {
 public:
     void Bind(Engine::Binder& bind) override;
 
-    void OpenDetail();
+    void OpenDetail() { OpenDetailThen({}); }
+    // `onOpened` runs once the dialog has come to rest.
+    void OpenDetailThen(Engine::Callback onOpened);
     void CloseDetail();
     // Closes the dialog and leaves time as it is, for when the run has ended behind it.
     void DismissDetail();
@@ -43,6 +45,10 @@ public:
     void OpenLanguageDetail();
     void CloseLanguageList();
     void SwitchLanguage(bool isOn, LanguageItem language);
+
+    // What a player looks at to choose how to steer: the ways with their heading, the language and the close
+    // buttons.
+    std::vector<Engine::Ref<Engine::Node>> SteeringControls() const;
 
     SettingsData settingsData;
 

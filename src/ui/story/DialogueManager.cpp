@@ -6,6 +6,7 @@
 #include "engine/platform/Time.h"
 #include "engine/records/Table.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/View.h"
 #include "engine/scene/Binder.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -22,6 +23,8 @@ constexpr float kDimming = 0.7f;
 constexpr float kArrowBob = 10;
 constexpr float kArrowBobSeconds = 0.6f;
 constexpr float kSecondsPerCharacter = 0.02f;
+// Between the panel and what it keeps clear of.
+constexpr float kClearance = 24;
 
 }  // namespace
 
@@ -36,20 +39,12 @@ void DialogueManager::OnLoaded() {
     dialogueData = &LoadTable<DialogueData>(dialogueDataPath);
     messageText = dialoguePanel->At<Label>("Content/Message");
     nextArrow = dialoguePanel->At("Content/Arrow");
-    leftNpcIcon = dialoguePanel->At("Content/LeftNpc");
+    leftNpcIcon = dialoguePanel->At<Image>("Content/LeftNpc");
     rightNpcIcon = dialoguePanel->At<Image>("Content/RightNpc");
 }
 
 void DialogueManager::OnCreate() {
     Singleton::OnCreate();
-    dialogueSequence = Tweens::Sequence(*this).RealTime().KeepAlive().Paused();
-    dialogueSequence
-        .Insert(0,
-                Tweens::MoveY(dialoguePanel->At("Content"), kShownHeight, kSlideSeconds).Ease(Ease::OutBack))
-        .Insert(0, Tweens::Fade(dialoguePanel->At<Image>("Bg"), kDimming, kSlideSeconds).Ease(Ease::Linear))
-        .OnPlay([] { Time::SetScale(0); })
-        .OnComplete([this] { ShowLine(); })
-        .OnRewind([this] { Finish(); });
     Tweens::LocalMoveY(*nextArrow, kArrowBob, kArrowBobSeconds)
         .Relative()
         .Loops(kForever, LoopType::Yoyo)
@@ -65,10 +60,11 @@ void DialogueManager::SetTimeScale(float scale) {
     }
 }
 
-void DialogueManager::ShowDialoguePanel(std::string_view id, Callback callback) {
+void DialogueManager::ShowDialoguePanel(std::string_view id, Callback callback,
+                                        std::vector<Ref<Node>> keepClear) {
     const DialogueInfo* dialogue = dialogueData->FindDialogueInfo(id);
     if (!dialogue || dialogue->dialogueDescribe.empty()) return;
-    requests.push_back({dialogue, std::move(callback)});
+    requests.push_back({dialogue, std::move(callback), std::move(keepClear)});
     if (requests.size() > 1) return;
     // A dialogue over a dialog that paused the run must leave it paused.
     foundScale = Time::Scale();
@@ -88,7 +84,58 @@ void DialogueManager::Begin() {
     messageText->SetText("");
     ShowSpeaker(DialogueNpc::Normal);
     dialoguePanel->SetActive(true);
+    Place(requests.front().keepClear);
+    // Each dialogue slides in to a height of its own.
+    dialogueSequence.Kill();
+    dialogueSequence = Tweens::Sequence(*this).RealTime().KeepAlive().Paused();
+    dialogueSequence
+        .Insert(0,
+                Tweens::MoveY(dialoguePanel->At("Content"), shownHeight, kSlideSeconds).Ease(Ease::OutBack))
+        .Insert(0, Tweens::Fade(dialoguePanel->At<Image>("Bg"), kDimming, kSlideSeconds).Ease(Ease::Linear))
+        .OnPlay([] { Time::SetScale(0); })
+        .OnComplete([this] { ShowLine(); })
+        .OnRewind([this] { Finish(); });
     dialogueSequence.PlayForward();
+}
+
+// The panel rests as low as it can, from its usual height up, with a speaker on at least one side, where it
+// and that speaker cover none of `keepClear` and stay on the screen. Where there is no such place, it rests
+// at its usual height.
+void DialogueManager::Place(const std::vector<Ref<Node>>& keepClear) {
+    shownHeight = kShownHeight;
+    isSideClear = {true, true};
+    std::vector<Rect> kept;
+    for (const Ref<Node>& node : keepClear) {
+        if (node && View::IsShown(*node)) kept.push_back(View::ScreenRect(*node));
+    }
+    if (kept.empty()) return;
+
+    Node& content = dialoguePanel->At("Content");
+    const Rect panel = View::ScreenRect(content);
+    const float pointsPerUnit = panel.Size().y / content.Size().y;
+    const float toUsual = (kShownHeight - content.AnchoredPosition().y) * pointsPerUnit;
+    const float screenTop = View::ScreenRect(*dialoguePanel).max.y;
+    const Rect speakers[] = {View::ScreenRect(leftNpcIcon->GetNode()),
+                             View::ScreenRect(rightNpcIcon->GetNode())};
+    // Rising from the usual height: not at all, or to just above something kept clear of.
+    std::vector<float> rises{0};
+    for (const Rect& rect : kept)
+        rises.push_back(rect.max.y + kClearance * pointsPerUnit - panel.min.y - toUsual);
+    std::ranges::sort(rises);
+    for (const float rise : rises) {
+        if (rise < 0) continue;
+        const auto isClear = [&](Rect shape) {
+            shape.min.y += toUsual + rise;
+            shape.max.y += toUsual + rise;
+            return shape.max.y <= screenTop &&
+                   std::ranges::none_of(kept, [&](const Rect& rect) { return rect.Overlaps(shape); });
+        };
+        const std::array sides{isClear(speakers[0]), isClear(speakers[1])};
+        if (!isClear(panel) || !(sides[0] || sides[1])) continue;
+        shownHeight = kShownHeight + rise / pointsPerUnit;
+        isSideClear = sides;
+        return;
+    }
 }
 
 void DialogueManager::ShowLine() {
@@ -108,11 +155,15 @@ void DialogueManager::ShowLine() {
     ShowSpeaker(line.npc);
 }
 
+// The player stands on the left and the others on the right, unless that side must be kept clear.
 void DialogueManager::ShowSpeaker(DialogueNpc npc) {
-    const bool isOnRight = npc != DialogueNpc::Player && npc != DialogueNpc::Normal;
-    leftNpcIcon->SetActive(npc == DialogueNpc::Player);
-    rightNpcIcon->GetNode().SetActive(isOnRight);
-    if (isOnRight) rightNpcIcon->sprite = rightNpcIconImages.at(static_cast<int>(npc));
+    const bool speaks = npc != DialogueNpc::Normal;
+    const bool isUsuallyOnLeft = npc == DialogueNpc::Player;
+    const bool isOnLeft = isSideClear[isUsuallyOnLeft ? 0 : 1] ? isUsuallyOnLeft : !isUsuallyOnLeft;
+    leftNpcIcon->GetNode().SetActive(speaks && isOnLeft);
+    rightNpcIcon->GetNode().SetActive(speaks && !isOnLeft);
+    if (speaks)
+        (isOnLeft ? leftNpcIcon : rightNpcIcon)->sprite = rightNpcIconImages.at(static_cast<int>(npc));
 }
 
 void DialogueManager::SetCanNext(bool canNext) {

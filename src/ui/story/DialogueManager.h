@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/Singleton.h"
 #include "engine/motion/Tween.h"
 
@@ -26,8 +28,10 @@ public:
     static void SetTimeScale(float scale);
 
     // `callback` runs once the dialogue has closed. An id without lines does nothing at all, and a dialogue
-    // asked for during another waits its turn.
-    void ShowDialoguePanel(std::string_view id, Engine::Callback callback = {});
+    // asked for during another waits its turn. The panel and its speakers keep clear of the nodes in
+    // `keepClear`, as they stand when the dialogue begins, wherever the screen has room for that.
+    void ShowDialoguePanel(std::string_view id, Engine::Callback callback = {},
+                           std::vector<Engine::Ref<Engine::Node>> keepClear = {});
     // The same, unless the player has seen this dialogue before.
     void ShowOnce(std::string_view id);
     void Next();
@@ -38,11 +42,13 @@ private:
     struct Request {
         const DialogueInfo* dialogue;
         Engine::Callback callback;
+        std::vector<Engine::Ref<Engine::Node>> keepClear;
     };
 
     void OnLoaded() override;
     void OnCreate() override;
     void Begin();
+    void Place(const std::vector<Engine::Ref<Engine::Node>>& keepClear);
     void ShowLine();
     void ShowSpeaker(DialogueNpc npc);
     void SetCanNext(bool canNext);
@@ -56,11 +62,15 @@ private:
 
     Engine::Ref<Engine::Label> messageText;
     Engine::Ref<Engine::Node> nextArrow;
-    Engine::Ref<Engine::Node> leftNpcIcon;
+    Engine::Ref<Engine::Image> leftNpcIcon;
     Engine::Ref<Engine::Image> rightNpcIcon;
 
     Engine::Tween dialogueSequence;
     Engine::Tween typing;
+    // Where the panel of the dialogue shown comes to rest, and whether a speaker on the left and on the right
+    // would keep clear of what it must.
+    float shownHeight = 0;
+    std::array<bool, 2> isSideClear{true, true};
     // The first is the one shown.
     std::vector<Request> requests;
     // The time scale before the first of the dialogues in `requests` opened, or as set since.

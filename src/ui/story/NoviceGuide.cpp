@@ -26,8 +26,12 @@ void NoviceGuide::OnStart() {
 }
 
 void NoviceGuide::ShowSettings() {
-    Setting::SettingManager::Instance()->OpenDetail();
-    ShowGuide("Setting");
+    // The line waits for the dialog to come to rest, so that it can keep clear of the controls it speaks of.
+    const auto settings = Setting::SettingManager::Instance();
+    settings->OpenDetailThen([guide = Ref(this), settings] {
+        if (guide && settings && guide->doneGuide.insert("Setting").second)
+            DialogueManager::Instance()->ShowDialoguePanel("Setting", {}, settings->SteeringControls());
+    });
 }
 
 void NoviceGuide::ShowGuide(const std::string& id) {
