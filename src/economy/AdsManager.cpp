@@ -7,7 +7,6 @@
 #include "core/save/SavedRecord.h"
 #include "core/utils/Saturate.h"
 #include "core/utils/TimeUtils.h"
-#include "engine/platform/Time.h"
 #include "engine/records/Table.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Template.h"
@@ -20,7 +19,7 @@ using namespace Engine;
 namespace Ads {
 namespace {
 
-constexpr float kResumeDelay = 0.1f;
+constexpr float kMusicDelay = 0.1f;
 
 // The counters, or new ones if they were begun on an earlier date. Those of a later date, with the clock set
 // back, still count.
@@ -49,10 +48,7 @@ void AdsManager::OnCreate() {
 }
 
 void AdsManager::ShowRewardedAd(const Callback& callback) {
-    AfterReal(kResumeDelay, [] {
-        Time::SetScale(1);
-        Audio::AudioManager::Instance()->GetBackground();
-    });
+    AfterReal(kMusicDelay, [] { Audio::AudioManager::Instance()->GetBackground(); });
     if (callback) callback();
     // A use after midnight in play is the new date's first.
     watchData = OfToday(watchData);

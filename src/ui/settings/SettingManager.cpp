@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/audio/Audio.h"
+#include "core/flow/TimeHolds.h"
 #include "core/save/Key.h"
 #include "core/save/LocalData.h"
 #include "core/save/SavedRecord.h"
@@ -20,6 +21,8 @@
 #include "ui/story/NoviceGuide.h"
 
 using namespace Engine;
+using Manager::TimeHold;
+using Manager::TimeHolds;
 using Zumblo::GameManager;
 
 namespace Setting {
@@ -54,7 +57,9 @@ void SettingManager::OpenDetail() {
     isDismissed = false;
     detailContent->Open();
     HideVirtualKeyboard();
-    if (const auto run = GameManager::Instance()) run->IsPauseGame(true);
+    // The home screen has no run to pause.
+    if (const auto run = GameManager::Instance(); run && run->GetNode().IsActiveInTree())
+        TimeHolds::Hold(TimeHold::Settings);
 }
 
 void SettingManager::CloseDetail() {
@@ -65,6 +70,7 @@ void SettingManager::CloseDetail() {
 
 void SettingManager::DismissDetail() {
     isDismissed = true;
+    TimeHolds::Release(TimeHold::Settings);
     CloseLanguageList();
     HideVirtualKeyboard();
     CloseDetail();
@@ -72,10 +78,8 @@ void SettingManager::DismissDetail() {
 
 void SettingManager::ResumeRun() {
     if (isDismissed) return;
-    if (const auto run = GameManager::Instance()) {
-        run->IsPauseGame(false);
-        ShowVirtualKeyboard();
-    }
+    TimeHolds::Release(TimeHold::Settings);
+    if (GameManager::Instance()) ShowVirtualKeyboard();
     const auto guide = Guide::NoviceGuide::Instance();
     if (guide && !GameData::LocalData::IsCompletedGuide()) guide->ShowHandleGuide();
 }
