@@ -62,7 +62,7 @@ private:
         if (screen == "picker") return TalentManager::Instance()->OpenSelectTalent(1);
         if (screen == "offer") return Level().Castle->UpdateHealth(-Level().Castle->NowHealth());
         if (screen == "reroll") {
-            // The bonus gate gave time back a moment after its use.
+            // Through the bonus gate, which leaves time as it is.
             Tap("@TalentManager.Reroll");
             Wait(0.5);
             Expect();
