@@ -125,6 +125,16 @@ TEST_F(PauseTest, TimeRunsAgainOnlyOnceTheLastPausingScreenHasClosed) {
     for (const char* order : orders) Play(order);
 }
 
+// After a run the home screen still has the run's manager, but no run to pause.
+TEST_F(PauseTest, NothingStopsTimeOnTheHomeScreenAfterARun) {
+    StartQuietRun();
+    Do("tap @GameManager.OpenPauseDetail\nwait 0.6\ntap @GameManager.GoHome");
+    WaitUntil([&] { return Shown("MainManager.startBtn"); });
+    Do("wait 1\ntap @SettingManager.OpenDetail\nwait 1");
+    EXPECT_TRUE(Shown("SettingManager.detailContent"));
+    EXPECT_EQ(Scale(), 1);
+}
+
 // A new player who reads each dialogue, looks at the settings that the tutorial shows and closes them, and
 // presses pause once, as soon as it can from some moment of the tutorial's first minute. The player resumes
 // once the pause dialog has been in front for a glance or for a longer look.
