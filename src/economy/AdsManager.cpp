@@ -9,7 +9,6 @@
 #include "core/utils/GameClock.h"
 #include "core/utils/Saturate.h"
 #include "core/utils/TimeUtils.h"
-#include "engine/platform/Time.h"
 #include "engine/records/Table.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Template.h"
@@ -22,7 +21,7 @@ using namespace Engine;
 namespace Ads {
 namespace {
 
-constexpr float kResumeDelay = 0.1f;
+constexpr float kMusicDelay = 0.1f;
 
 // The counters, or new ones if they were begun on an earlier date.
 AdsWatchData OfToday(const std::optional<AdsWatchData>& counters) {
@@ -55,10 +54,7 @@ void AdsManager::OnCreate() {
 }
 
 void AdsManager::ShowRewardedAd(const Callback& callback) {
-    AfterReal(kResumeDelay, [] {
-        Time::SetScale(1);
-        Audio::AudioManager::Instance()->GetBackground();
-    });
+    AfterReal(kMusicDelay, [] { Audio::AudioManager::Instance()->GetBackground(); });
     if (callback) callback();
     // A use after midnight in play is the new date's first.
     watchData = OfToday(watchData);

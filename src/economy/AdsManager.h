@@ -17,7 +17,8 @@ class AdsManager : public Singleton<AdsManager> {
 public:
     void Bind(Engine::Binder& bind) override;
 
-    // A `callback` that throws is not counted. A moment after any grant the game is no longer paused.
+    // A `callback` that throws is not counted. A moment after any grant the music is as the settings ask;
+    // the time of a paused game is left to the screens that hold it.
     void ShowRewardedAd(const Engine::Callback& callback);
 
     const Ads::AdsWatchData& AdsWatchData() const { return watchData; }

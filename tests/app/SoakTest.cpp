@@ -7,6 +7,7 @@
 #include "support/Device.h"
 #include "support/ProblemLog.h"
 #include "support/Saves.h"
+#include "support/TimeWatcher.h"
 #include "ui/shell/MenuManager.h"
 
 #include <fmt/core.h>
@@ -80,7 +81,8 @@ void ExpectAWayHome(Device& device) {
     EXPECT_TRUE(walkHome()) << "no way home after a relaunch: " << device.Do("state");
 }
 
-// Monkey play in stretches, each followed by a relaunch, a jump of the clock or nothing.
+// Monkey play in stretches, each followed by a relaunch, a jump of the clock or nothing. Time stands
+// exactly while a screen that pauses the game is open.
 TEST(SoakTest, MonkeyPlayFromEverySaveLeavesNoFaultAndAWayHome) {
     const Saves::Form form = Saves::Form::Current();
     // The long form plays 50 hours in all.
@@ -96,6 +98,8 @@ TEST(SoakTest, MonkeyPlayFromEverySaveLeavesNoFaultAndAWayHome) {
         SCOPED_TRACE(fmt::format("round {} from the {} save", round, start.name));
         Device device(round + 1);
         Engine::RandomStream random(round);
+        TimeWatcher watcher;
+        device.driver.session.afterFrame = [&watcher] { watcher.Check(); };
         try {
             device.Do(start.script);
             device.Do("launch");
@@ -115,6 +119,7 @@ TEST(SoakTest, MonkeyPlayFromEverySaveLeavesNoFaultAndAWayHome) {
                 }
             }
             ExpectAWayHome(device);
+            EXPECT_EQ(watcher.Fault(), "");
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }

@@ -1,3 +1,4 @@
+#include "core/flow/TimeHolds.h"
 #include "economy/AdsManager.h"
 #include "engine/platform/Time.h"
 #include "support/GameTest.h"
@@ -22,21 +23,19 @@ protected:
     }
 };
 
-TEST_F(BonusTest, TheGateGrantsAtOnceAndThenResumesAPausedGame) {
+TEST_F(BonusTest, TheGateGrantsAtOnceAndLeavesAPausedGamePaused) {
     Launch();
     EXPECT_THROW(AdsManager::Instance()->ShowRewardedAd([] { throw std::runtime_error("broken"); }),
                  std::runtime_error);
     Wait(0.2);
 
-    Engine::Time::SetScale(0);
+    Manager::TimeHolds::Hold(Manager::TimeHold::TalentPicker);
     int countedBefore = -1;
     AdsManager::Instance()->ShowRewardedAd([&] { countedBefore = Counted(); });
     EXPECT_EQ(countedBefore, 0);
     EXPECT_EQ(Counted(), 1);
-    Wait(0.05);
+    Wait(0.5);
     EXPECT_EQ(Engine::Time::Scale(), 0);
-    Wait(0.1);
-    EXPECT_EQ(Engine::Time::Scale(), 1);
 }
 
 TEST_F(BonusTest, OneClaimTakesAllThatIsDueAndNothingBeyondTheLastTier) {

@@ -49,6 +49,7 @@ void Session::Frames(long count) {
         ++clockFrames;
         MoveClock(0);
         app.value().Frame(1.0 / kFramesPerSecond);
+        if (afterFrame) afterFrame();
     }
 }
 

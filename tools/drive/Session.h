@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -44,6 +45,8 @@ public:
     Engine::AppOptions options;
     // For the driver's own choices, which must not disturb the game's.
     Engine::RandomStream random;
+    // Runs after every frame, for a test that watches all of them.
+    std::function<void()> afterFrame;
 
 private:
     Engine::ManualClock clock;

@@ -3,7 +3,7 @@
 #include "core/audio/Audio.h"
 #include "engine/base/Enum.h"
 #include "engine/motion/Tweens.h"
-#include "engine/widgets/Button.h"
+#include "engine/scene/Binder.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -16,6 +16,8 @@ namespace {
 constexpr float kFadeTime = 0.3f;
 
 }  // namespace
+
+void AssetDetail::Bind(Binder& bind) { bind.Action("Close", &AssetDetail::Close); }
 
 void AssetDetail::Open(const RewardInfo& info, const Sprite* icon) {
     if (std::exchange(isOpenDetail, true)) return;
@@ -42,7 +44,6 @@ void AssetDetail::BuildFade() {
                          .KeepAlive()
                          .Paused()
                          .OnRewind([this] { GetNode().SetActive(false); });
-    GetNode().At<Button>("Content").onClick.Add(*this, [this] { Close(); });
 }
 
 }  // namespace Asset

@@ -13,6 +13,8 @@ namespace Asset {
 // The bubble that tells what a reward is. It lies over every dialog, and a tap anywhere closes it.
 class AssetDetail : public Engine::Component {
 public:
+    void Bind(Engine::Binder& bind) override;
+
     // Does nothing while open.
     void Open(const RewardInfo& info, const Engine::Sprite* icon);
     void Close();

@@ -1,6 +1,7 @@
 #include "puzzle/flow/GameManager.h"
 
 #include "core/audio/Audio.h"
+#include "core/flow/TimeHolds.h"
 #include "core/save/LocalData.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Binder.h"
@@ -21,6 +22,8 @@
 
 using namespace Engine;
 using GameData::LocalData;
+using Manager::TimeHold;
+using Manager::TimeHolds;
 
 namespace Zumblo {
 namespace {
@@ -77,6 +80,8 @@ void GameManager::GameOver(bool isVictory, FailType type) {
 
 void GameManager::ExitGame() {
     SetIsStart(false);
+    // Neither the home screen nor the base has a run to pause.
+    TimeHolds::ReleaseRun();
     Setting::SettingManager::Instance()->HideVirtualKeyboard();
 }
 
@@ -109,27 +114,25 @@ void GameManager::SetZumbloLevel(int level, float exp) {
     expProgress->fillAmount = Clamp01(exp / NeededExp());
 }
 
-void GameManager::IsPauseGame(bool isPause) { Dialogue::DialogueManager::SetTimeScale(isPause ? 0 : 1); }
-
 void GameManager::OpenPauseDetail() {
     // A run that has just been won must not be left before it has paid.
     homeBtn->SetActive(LocalData::IsCompletedGuide() && isStart);
-    isPaused = true;
     pauseDetail->Open();
-    IsPauseGame(true);
+    TimeHolds::Hold(TimeHold::PauseDialog);
     Setting::SettingManager::Instance()->HideVirtualKeyboard();
 }
 
 void GameManager::ClosePauseDetail() {
     pauseDetail->Close([this] {
-        if (!std::exchange(isPaused, false)) return;
-        IsPauseGame(false);
+        // Not after a screen that took the dialog's place.
+        if (!TimeHolds::IsHeld(TimeHold::PauseDialog)) return;
+        TimeHolds::Release(TimeHold::PauseDialog);
         Setting::SettingManager::Instance()->ShowVirtualKeyboard();
     });
 }
 
 void GameManager::DismissPauseDetail() {
-    isPaused = false;
+    TimeHolds::Release(TimeHold::PauseDialog);
     pauseDetail->Close();
 }
 
@@ -139,7 +142,6 @@ void GameManager::GoHome() {
     // A talent picker that opened behind the transition would stop time on the home screen.
     ZumbloManager::Instance()->CancelSelectSkill();
     DismissPauseDetail();
-    IsPauseGame(false);
     Main::MainManager::Instance()->GotoMain();
 }
 

@@ -39,10 +39,9 @@ public:
     int NowZumbloLevel() const { return nowZumbloLevel; }
     float NowZumbloExp() const { return nowZumbloExp; }
 
-    void IsPauseGame(bool isPause);
     void OpenPauseDetail();
     void ClosePauseDetail();
-    // Closes the pause dialog and leaves time as it is.
+    // Closes the pause dialog at once, for a screen that takes its place.
     void DismissPauseDetail();
     // Leaves the run from the pause dialog. Its checkpoint stays.
     void GoHome();
@@ -62,8 +61,6 @@ private:
     int nowZumbloLevel = 0;
     float nowZumbloExp = 0;
     bool isStart = false;
-    // Time is to go on once the pause dialog has faded.
-    bool isPaused = false;
 };
 
 }  // namespace Zumblo

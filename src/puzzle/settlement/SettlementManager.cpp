@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/audio/Audio.h"
+#include "core/flow/TimeHolds.h"
 #include "economy/AdsManager.h"
 #include "economy/AssetManager.h"
 #include "engine/scene/Binder.h"
@@ -23,6 +24,8 @@
 using namespace Engine;
 using Ads::AdsManager;
 using Audio::AudioType;
+using Manager::TimeHold;
+using Manager::TimeHolds;
 using Zumblo::Level::LevelManager;
 using Zumblo::Talent::TalentManager;
 
@@ -79,7 +82,7 @@ void SettlementManager::OpenDetail(bool victory, FailType type) {
     result.emplace(false);
     if (currentReviveCount >= MaxReviveCount) return SettleLoss();
     result->Owe();
-    GameManager::Instance()->IsPauseGame(true);
+    TimeHolds::Hold(TimeHold::Revive);
     failType = type;
     reviveDetail->Open({RevivePrice(), MaxReviveCount - currentReviveCount, !isAdRevive},
                        [this] { CancelRevive(); });
@@ -107,7 +110,7 @@ void SettlementManager::SuccessRevive() {
                                                       kFreezeSecondsPerRevive * currentReviveCount);
     // A picker that the loss interrupted brings the next piece itself.
     if (!TalentManager::Instance()->IsOpen()) board.InvokeSpawnNewZumblo(kPieceAfterReviveSeconds);
-    game.IsPauseGame(false);
+    TimeHolds::Release(TimeHold::Revive);
     ++currentReviveCount;
     reviveDetail->Close();
     game.Revive();
@@ -118,6 +121,7 @@ void SettlementManager::SuccessRevive() {
 
 void SettlementManager::CancelRevive() {
     reviveDetail->Close();
+    TimeHolds::Release(TimeHold::Revive);
     SettleLoss();
 }
 
@@ -129,7 +133,7 @@ void SettlementManager::SettleLoss() {
 void SettlementManager::OpenSettlementDetail() {
     const bool isVictory = result->isVictory;
     DismissRunDialogs();
-    GameManager::Instance()->IsPauseGame(true);
+    TimeHolds::Hold(TimeHold::Result);
     Audio::Play(isVictory ? AudioType::ZumbloVictory : AudioType::ZumbloFail);
     currentDetail = isVictory ? victoryDetail : failDetail;
     currentDetail->Open(*result);
@@ -146,7 +150,7 @@ void SettlementManager::TakeExtraRewards() {
 void SettlementManager::CloseSettlementDetail() {
     ClosePanel();
     ShieldFor(kLeaveDelay, [] {
-        GameManager::Instance()->IsPauseGame(false);
+        TimeHolds::Release(TimeHold::Result);
         Main::MainManager::Instance()->GotoMain();
     });
 }
@@ -155,7 +159,7 @@ void SettlementManager::RestartGame() {
     AdsManager::Instance()->ShowRewardedAd([this] {
         LevelManager::Instance()->ReduceDifficultyValue(false);
         ClosePanel();
-        GameManager::Instance()->IsPauseGame(false);
+        TimeHolds::Release(TimeHold::Result);
         Main::MainManager::Instance()->SettlementRestartGame();
         Pool::PoolManager::Instance()->UnSpawnZumbloBlocks();
     });

@@ -1,6 +1,7 @@
 #include "puzzle/talents/TalentManager.h"
 
 #include "core/audio/Audio.h"
+#include "core/flow/TimeHolds.h"
 #include "core/save/LocalData.h"
 #include "economy/AdsManager.h"
 #include "engine/motion/Tweens.h"
@@ -17,6 +18,8 @@
 #include "ui/story/NoviceGuide.h"
 
 using namespace Engine;
+using Manager::TimeHold;
+using Manager::TimeHolds;
 
 namespace Zumblo::Talent {
 namespace {
@@ -96,7 +99,7 @@ void TalentManager::OpenSelectTalent(int count) {
     if (talents.empty()) return BringNextPiece();
     talentDetail->Open();
     drawBuffCount = count;
-    GameManager::Instance()->IsPauseGame(true);
+    TimeHolds::Hold(TimeHold::TalentPicker);
     DealFirst(std::move(talents));
 }
 
@@ -130,14 +133,14 @@ void TalentManager::CloseSelectTalent() {
     }
     deal.Kill();
     talentDetail->Close([] {
-        // After a re-roll the battle goes on behind the picker, and may have ended.
-        if (!GameManager::IsRunGoing()) return;
-        GameManager::Instance()->IsPauseGame(false);
-        BringNextPiece();
+        TimeHolds::Release(TimeHold::TalentPicker);
+        // A run that has ended meanwhile brings no piece.
+        if (GameManager::IsRunGoing()) BringNextPiece();
     });
 }
 
 void TalentManager::Dismiss() {
+    TimeHolds::Release(TimeHold::TalentPicker);
     IsCanSelect = false;
     deal.Kill();
     talentDetail->Close();

@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "core/audio/Audio.h"
+#include "core/flow/TimeHolds.h"
 #include "core/save/Key.h"
 #include "core/save/LocalData.h"
 #include "core/save/SavedRecord.h"
@@ -20,6 +21,8 @@
 #include "ui/story/NoviceGuide.h"
 
 using namespace Engine;
+using Manager::TimeHold;
+using Manager::TimeHolds;
 using Zumblo::GameManager;
 
 namespace Setting {
@@ -54,7 +57,9 @@ void SettingManager::OpenDetailThen(Callback onOpened) {
     isDismissed = false;
     detailContent->Open(std::move(onOpened));
     HideVirtualKeyboard();
-    if (const auto run = GameManager::Instance()) run->IsPauseGame(true);
+    // The home screen has no run to pause.
+    if (const auto run = GameManager::Instance(); run && run->GetNode().IsActiveInTree())
+        TimeHolds::Hold(TimeHold::Settings);
 }
 
 std::vector<Ref<Node>> SettingManager::SteeringControls() const {
@@ -73,6 +78,7 @@ void SettingManager::CloseDetail() {
 
 void SettingManager::DismissDetail() {
     isDismissed = true;
+    TimeHolds::Release(TimeHold::Settings);
     CloseLanguageList();
     HideVirtualKeyboard();
     CloseDetail();
@@ -80,10 +86,8 @@ void SettingManager::DismissDetail() {
 
 void SettingManager::ResumeRun() {
     if (isDismissed) return;
-    if (const auto run = GameManager::Instance()) {
-        run->IsPauseGame(false);
-        ShowVirtualKeyboard();
-    }
+    TimeHolds::Release(TimeHold::Settings);
+    if (GameManager::Instance()) ShowVirtualKeyboard();
     const auto guide = Guide::NoviceGuide::Instance();
     if (guide && !GameData::LocalData::IsCompletedGuide()) guide->ShowHandleGuide();
 }

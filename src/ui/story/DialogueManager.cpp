@@ -1,9 +1,9 @@
 #include "ui/story/DialogueManager.h"
 
 #include "core/audio/Audio.h"
+#include "core/flow/TimeHolds.h"
 #include "core/save/LocalData.h"
 #include "engine/motion/Tweens.h"
-#include "engine/platform/Time.h"
 #include "engine/records/Table.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/View.h"
@@ -13,6 +13,8 @@
 #include "ui/story/DialogueData.h"
 
 using namespace Engine;
+using Manager::TimeHold;
+using Manager::TimeHolds;
 
 namespace Dialogue {
 namespace {
@@ -51,23 +53,13 @@ void DialogueManager::OnCreate() {
         .RealTime();
 }
 
-void DialogueManager::SetTimeScale(float scale) {
-    const auto manager = Instance();
-    if (manager && manager->IsShowing()) {
-        manager->foundScale = scale;
-    } else {
-        Time::SetScale(scale);
-    }
-}
-
 void DialogueManager::ShowDialoguePanel(std::string_view id, Callback callback,
                                         std::vector<Ref<Node>> keepClear) {
     const DialogueInfo* dialogue = dialogueData->FindDialogueInfo(id);
     if (!dialogue || dialogue->dialogueDescribe.empty()) return;
     requests.push_back({dialogue, std::move(callback), std::move(keepClear)});
     if (requests.size() > 1) return;
-    // A dialogue over a dialog that paused the run must leave it paused.
-    foundScale = Time::Scale();
+    TimeHolds::Hold(TimeHold::Dialogue);
     Begin();
 }
 
@@ -92,7 +84,6 @@ void DialogueManager::Begin() {
         .Insert(0,
                 Tweens::MoveY(dialoguePanel->At("Content"), shownHeight, kSlideSeconds).Ease(Ease::OutBack))
         .Insert(0, Tweens::Fade(dialoguePanel->At<Image>("Bg"), kDimming, kSlideSeconds).Ease(Ease::Linear))
-        .OnPlay([] { Time::SetScale(0); })
         .OnComplete([this] { ShowLine(); })
         .OnRewind([this] { Finish(); });
     dialogueSequence.PlayForward();
@@ -191,7 +182,7 @@ void DialogueManager::Finish() {
     // The request stays first while its callback runs, so a dialogue that the callback asks for waits.
     if (const Callback callback = requests.front().callback) Guarded(callback);
     requests.erase(requests.begin());
-    if (requests.empty()) return Time::SetScale(foundScale);
+    if (requests.empty()) return TimeHolds::Release(TimeHold::Dialogue);
     Begin();
 }
 

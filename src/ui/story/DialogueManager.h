@@ -17,15 +17,11 @@ struct DialogueData;
 struct DialogueInfo;
 enum class DialogueNpc;
 
-// Plays story dialogues in a panel over the game, a line to a touch. Game time stands still while the panel
-// shows; when it has closed, time runs as it did before, so a dialogue over a paused run leaves it paused,
-// or as a dialog that opened or closed under it asked.
+// Plays story dialogues in a panel over the game, a line to a touch. The panel holds game time from its
+// opening until it has closed, so time runs again then unless another screen holds it too.
 class DialogueManager : public Singleton<DialogueManager> {
 public:
     void Bind(Engine::Binder& bind) override;
-
-    // Sets the time scale of the game; while a dialogue shows, the one that it leaves when it closes.
-    static void SetTimeScale(float scale);
 
     // `callback` runs once the dialogue has closed. An id without lines does nothing at all, and a dialogue
     // asked for during another waits its turn. The panel and its speakers keep clear of the nodes in
@@ -73,8 +69,6 @@ private:
     std::array<bool, 2> isSideClear{true, true};
     // The first is the one shown.
     std::vector<Request> requests;
-    // The time scale before the first of the dialogues in `requests` opened, or as set since.
-    float foundScale = 1;
     size_t dialogueIndex = 0;
     bool isCanNext = false;
     bool isEnd = true;
