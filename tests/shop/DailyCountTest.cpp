@@ -146,4 +146,52 @@ TEST_P(DailyCountTest, AScreenOpenAtTheTurnOfTheDayShowsTheNewDaysClaims) {
 
 INSTANTIATE_TEST_SUITE_P(, DailyCountTest, testing::ValuesIn(kCounts), testing::PrintToStringParamName());
 
+// A screen that counts down to the day's end, with the day's claims used up.
+struct DayEnd {
+    const char* name;
+    // Driver commands before the launch, at 10:00.
+    std::string usedUp;
+    std::string open;
+    // Driver commands that check, with the screen open, that it shows the next day's claims.
+    std::string newDay;
+};
+
+void PrintTo(const DayEnd& screen, std::ostream* out) { *out << screen.name; }
+
+const DayEnd kDayEnds[] = {
+    {"PiggyBank",
+     fmt::format("set int PiggyBank 750\nset text ShopTakes_PiggyBank {{\"time\":{},\"count\":1}}",
+                 Utils::GetTimeStamp(Engine::DateTime(2026, 3, 1, 9))),
+     "tap @PiggyBank.OpenDetail\nwait 1\nshown PiggyBank.againTip\nexpect true",
+     "shown PiggyBank.buyBtn\nexpect true\nshown PiggyBank.againTip\nexpect false"},
+    {"SignIn", "",
+     "wait 1\ntap @MoreController.OpenMoreDetail\nwait 0.5\ntap @SignInManager.OpenSignIn\nwait 1",
+     "shown SignInManager.signInTipText\nexpect true\nshown SignInManager.countdown\nexpect false"},
+    {"DailySpecials", "",
+     kShop + "\ntap EveryDaySpecial.refreshBtn\nwait 1\ntext EveryDaySpecial.refreshCost\nexpect 10",
+     "text EveryDaySpecial.refreshCost\nexpect 0"},
+};
+
+class DayEndTest : public GameTest, public testing::WithParamInterface<DayEnd> {
+protected:
+    DayEndTest() {
+        Do("set int CompletedGuide 1\nset int GameInit 1");
+        // Signed in today, so that the sign-in doesn't open at the launch.
+        Do(R"(set text DailySignIn {"signInTime":"2026030109:00:00","cumulativeNum":1})");
+    }
+};
+
+// The clock moved on while the game runs is believed, and the screen follows it without a launch.
+TEST_P(DayEndTest, AScreenOpenWhenTheClockMovesOnADayShowsTheNewDaysClaims) {
+    const DayEnd& screen = GetParam();
+    if (!screen.usedUp.empty()) Do(screen.usedUp);
+    LaunchOnDay(1, 10);
+    Do(screen.open);
+    Do("clock 86400");
+    Wait(2);
+    Do(screen.newDay);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DayEndTest, testing::ValuesIn(kDayEnds), testing::PrintToStringParamName());
+
 }  // namespace

@@ -3,7 +3,6 @@
 #include "core/flow/GlobalManager.h"
 #include "core/save/Key.h"
 #include "core/save/SavedRecord.h"
-#include "core/utils/GameClock.h"
 #include "core/utils/TimeUtils.h"
 #include "economy/AssetManager.h"
 #include "engine/motion/Tweens.h"
@@ -150,8 +149,7 @@ void PiggyBank::ShowTakeState() {
     if (!isTakenToday) return againCountdown.Stop();
     if (againCountdown.IsRunning()) return;
     // With the clock set back, the day that begins may still be that of the take, and the count goes on.
-    againCountdown.Start(
-        Utils::GameClock::SecondsToMidnight(),
+    againCountdown.StartToMidnight(
         [this](float left) { againText->SetParameter("time", Utils::FormatHoursTime(left)); },
         [this] { ShowTakeState(); });
 }

@@ -152,8 +152,7 @@ void SignInManager::SignInDone() {
     signInTipText->SetActive(false);
     signInTip->SetActive(false);
     ShowMoreTip(false);
-    signInRefreshTime.Start(
-        Utils::GameClock::SecondsToMidnight(),
+    signInRefreshTime.StartToMidnight(
         [this](float left) { countdownText->SetText(Utils::FormatHoursTime(left)); },
         // With the clock set back, the date that begins may still be that of the last claim.
         [this] { IsSignedInToday() ? SignInDone() : SetTodaySignIn(); });

@@ -1,6 +1,7 @@
 #include "ui/kit/Countdown.h"
 
 #include "core/flow/GlobalManager.h"
+#include "core/utils/GameClock.h"
 
 using Manager::GlobalManager;
 
@@ -15,6 +16,15 @@ void Countdown::Start(float seconds, const Show& show, Engine::Callback done) {
     if (show) show(secondsLeft);
 }
 
+void Countdown::StartToMidnight(const Show& show, Engine::Callback done) {
+    Stop();
+    isRunning = true;
+    const Engine::DateTime day = Utils::GameClock::Now().Date();
+    GlobalManager::Instance()->timeUpdateActionPerRealSec.Add(
+        *this, [this, day, show, done = std::move(done)] { TickToMidnight(day, show, done); });
+    if (show) show(Utils::GameClock::SecondsToMidnight());
+}
+
 void Countdown::Stop() {
     if (const auto global = GlobalManager::Instance()) global->timeUpdateActionPerRealSec.Remove(*this);
     isRunning = false;
@@ -25,6 +35,13 @@ void Countdown::Tick(const Show& show, const Engine::Callback& done) {
     const bool isOver = --secondsLeft <= 0;
     if (isOver) Stop();
     if (show) show(secondsLeft);
+    if (isOver && done) done();
+}
+
+void Countdown::TickToMidnight(Engine::DateTime day, const Show& show, const Engine::Callback& done) {
+    const bool isOver = Utils::GameClock::Now().Date() != day;
+    if (isOver) Stop();
+    if (show) show(isOver ? 0 : Utils::GameClock::SecondsToMidnight());
     if (isOver && done) done();
 }
 

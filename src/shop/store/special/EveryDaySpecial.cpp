@@ -74,8 +74,7 @@ void EveryDaySpecial::OnStart() {
 }
 
 void EveryDaySpecial::StartMidnightCountdown() {
-    refreshCountdown.Start(
-        Utils::GameClock::SecondsToMidnight(),
+    refreshCountdown.StartToMidnight(
         [this](float left) { countdownText->SetText(Utils::FormatHoursTime(left)); },
         [this] {
             if (Utils::GameClock::IsLaterDay(state.refreshTime)) state.count = 0;
