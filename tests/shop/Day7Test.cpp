@@ -55,17 +55,22 @@ TEST_F(Day7Test, ACheckInCountsOnceOnEachLocalDayWithALaunch) {
     EXPECT_EQ(Ui::MenuManager::Instance()->AssetAnimParent->At<Engine::Label>("~Text").Text(),
               "Not unlocked yet");
 
+    // The game's time went past midnight, and a clock set back by hours leaves it there.
     LaunchOnDay(1, 8);
-    EXPECT_FALSE(Shown(kHomeTip)) << "the clock set back pays nothing again";
+    EXPECT_EQ(Progress("Day2CheckIn"), "1");
+    EXPECT_EQ(Get("Day7FinishTaskIds"), R"({"target":["Day1CheckIn"]})")
+        << "the first day pays nothing again";
 
-    LaunchOnDay(3);
+    LaunchOnDay(4);
+    LaunchOnDay(3, 23, 30);
     Open();
-    EXPECT_EQ(Text(kTasks + "#0/Title"), "Visit on day 3");
-    EXPECT_TRUE(Shown(kDays + "#2/Tip"));
+    EXPECT_EQ(Text(kTasks + "#0/Title"), "Visit on day 4");
+    EXPECT_TRUE(Shown(kDays + "#3/Tip"));
     Claim(kTasks + "#0/ReceiveBtn");
-    EXPECT_FALSE(Shown(kDays + "#2/Tip"));
-    ShowTab(2, 0);
-    EXPECT_EQ(Text(kTasks + "#0/Progress/Text"), "0/1") << "the skipped day";
+    EXPECT_FALSE(Shown(kDays + "#3/Tip"));
+    ShowTab(3, 0);
+    EXPECT_EQ(Text(kTasks + "#0/Progress/Text"), "0/1")
+        << "the skipped day, though the clock was set back to it";
     ShowTab(1, 0);
     EXPECT_TRUE(Shown(kTasks + "#0/Received"));
     EXPECT_EQ(Get("Day7ActivityLevelNum"), "4");
@@ -213,7 +218,8 @@ TEST_F(Day7Test, TheCountdownIsUniversalAndTheEndIsLocal) {
 
 TEST_F(Day7Test, BeforeItsFirstDayTheEventHasNothingToClaim) {
     LaunchOnDay(2);
-    LaunchOnDay(1);
+    // More than a day behind: the clock was put right.
+    LaunchOnDay(1, 8);
     EXPECT_FALSE(Shown(kHomeTip));
     Open();
     Tap(kTabs + "#1");

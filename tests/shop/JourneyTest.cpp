@@ -205,10 +205,11 @@ TEST_F(JourneyTest, NineDatesOfPlayPayEachClaimOnceAndLightEachDotWhileItIsDue) 
     EXPECT_EQ(ClaimTask(0), (Paid{})) << "a midnight in play unlocks no day of the event";
     EXPECT_EQ(Dots(), "shop");
 
-    // The clock set back to noon on 2 March: the game's time stays on 3 March, whose play day begins. The
-    // sign-in of 3 March, and the packs of the day that began at 16:00 on 2 March, are not due again.
+    // The clock set back to noon on 2 March: the game's time stays on 3 March, whose play day and visit of
+    // the event begin. The sign-in of 3 March, and the packs of the day that began at 16:00 on 2 March, are
+    // not due again.
     LaunchOnDay(2, 12);
-    EXPECT_EQ(Dots(), "shop next cards") << "the cards' dot shows at every launch";
+    EXPECT_EQ(Dots(), "shop seven next cards") << "the cards' dot shows at every launch";
 
     // 4 March is skipped.
     LaunchOnDay(5, 15);

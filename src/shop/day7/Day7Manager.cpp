@@ -4,6 +4,7 @@
 
 #include "core/BaseAction.h"
 #include "core/save/SavedRecord.h"
+#include "core/utils/GameClock.h"
 #include "engine/records/Table.h"
 #include "engine/scene/Binder.h"
 #include "shop/day7/Day7DialogView.h"
@@ -50,7 +51,8 @@ void Day7Manager::InitData() {
     receivedActivityLevelRewardId =
         GameData::LoadList<std::string>(kMilestonesKey).value_or(std::vector<std::string>{});
 
-    const DateTime today = DateTime::Today();
+    // On the game's time, so that a clock set back across midnight makes up no missed day.
+    const DateTime today = Utils::GameClock::Now().Date();
     const auto& dates = EveryDay::EveryDayManager::Instance()->sevenDateData;
     isEnd = today > dates.rbegin()->second;
     for (const auto& [day, date] : dates) {
