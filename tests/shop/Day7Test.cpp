@@ -216,14 +216,22 @@ TEST_F(Day7Test, TheCountdownIsUniversalAndTheEndIsLocal) {
     EXPECT_EQ(Progress("Day1Rows1"), "null");
 }
 
-TEST_F(Day7Test, BeforeItsFirstDayTheEventHasNothingToClaim) {
-    LaunchOnDay(2);
-    // More than a day behind: the clock was put right.
-    LaunchOnDay(1, 8);
-    EXPECT_FALSE(Shown(kHomeTip));
+// A first launch with the clock a year ahead, and the clock put right: the event begins on the day it was put
+// right, and goes on from there.
+TEST_F(Day7Test, AFirstDaySavedWithTheClockAheadComesBackWithTheClockPutRight) {
+    LaunchOnDay(1);
+    Relaunch(-365 * 86400.0);
+    Wait(1);
+    EXPECT_EQ(Get("FirstGameDateTime"), "2025-03-01 00:00:00");
+    EXPECT_TRUE(Shown(kHomeTip)) << "the visit of the first day";
     Open();
-    Tap(kTabs + "#1");
-    EXPECT_TRUE(Shown(kTasks + "#0/Incomplete"));
+    EXPECT_EQ(Claim(kTasks + "#0/ReceiveBtn"), CoinsIn(Table().dateData[0].tabData[0].taskData[0].rewards));
+
+    Relaunch(86400);
+    Wait(1);
+    Open();
+    EXPECT_EQ(Text(kTasks + "#0/Title"), "Visit on day 2");
+    EXPECT_TRUE(Shown(kDays + "#1/Tip"));
 }
 
 TEST_F(Day7Test, EveryTaskAndMilestoneCanBeEarnedAndPaysOnce) {

@@ -54,15 +54,17 @@ void EveryDayManager::Init() {
 void EveryDayManager::InitFirstGameTime() {
     const std::optional<std::string> stamp = GameData::LoadText(kFirstTimeKey);
     const std::optional<DateTime> date = GameData::LoadDate(kFirstDateKey, DateTime::kReadableFormat);
-    if (stamp && date) {
-        FirstGameDateTime = date->Date();
-        return;
-    }
     // Either entry tells the first day, so damage to one doesn't start the events afresh.
+    const bool isWhole = stamp && date;
     const bool hasStamp = stamp && Utils::IsTimeStamp(*stamp);
-    const DateTime first =
-        hasStamp ? Utils::FormatTime(std::stoll(*stamp)) : date.value_or(Utils::GameClock::Now());
+    const DateTime saved = isWhole    ? date->Date()
+                           : hasStamp ? Utils::FormatTime(std::stoll(*stamp))
+                                      : date.value_or(Utils::GameClock::Now());
+    // A first day saved while the clock ran ahead comes back with the clock put right, so that the events
+    // don't wait for it.
+    const DateTime first = Utils::GameClock::Saved(saved);
     FirstGameDateTime = first.Date();
+    if (isWhole && first == saved) return;
     GameData::SaveText(kFirstTimeKey, std::to_string(Utils::GetTimeStamp(first)));
     GameData::SaveDate(kFirstDateKey, FirstGameDateTime, DateTime::kReadableFormat);
 }
