@@ -76,6 +76,11 @@ TEST_F(EveryDayTest, NewcomerPacksEndByTheUniversalClock) {
     Open();
     EXPECT_FALSE(Shown(kTabs + "Newcomer"));
     EXPECT_TRUE(Shown(kBuyAll));
+    // The game's time stands where it was: the packs don't come back.
+    Relaunch(-120);
+    Wait(1);
+    Open();
+    EXPECT_FALSE(Shown(kTabs + "Newcomer")) << "the clock set back";
 }
 
 TEST_F(EveryDayTest, SetsAndDailyLimitsRenewAtTheFirstLaunchAfterFourInTheAfternoon) {

@@ -53,6 +53,8 @@ ClockSeen Seen(double realSeconds = 0) {
 
 DateTime Now() { return Seen().latest; }
 
+DateTime UtcNow() { return DateTime::UtcNow().AddSeconds((Now() - DateTime::Now()).TotalSeconds()); }
+
 DateTime Saved(DateTime time) {
     const ClockSeen seen = Seen();
     if (time <= seen.latest) return time;

@@ -17,6 +17,8 @@
 namespace Utils::GameClock {
 
 Engine::DateTime Now();
+// The game's time read on the universal clock: the wall clock's universal time, moved as far as `Now()` is.
+Engine::DateTime UtcNow();
 // A time that the game saved at `Now()` (or a span on from such a time), as the game now counts it.
 Engine::DateTime Saved(Engine::DateTime time);
 // Whether the game's time is on a later date than a time saved.

@@ -86,7 +86,7 @@ void EveryDayManager::InitDailyRechargeTimeData() {
 }
 
 TimeSpan EveryDayManager::TimeToEndOfDay(int day) const {
-    return sevenDateData.at(day).AddDays(1) - DateTime::UtcNow();
+    return sevenDateData.at(day).AddDays(1) - Utils::GameClock::UtcNow();
 }
 
 bool EveryDayManager::IsPastOfferDay(std::int64_t stamp) {
