@@ -1,6 +1,7 @@
 #include "drive/Hand.h"
 #include "engine/base/Parse.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/render/View.h"
 #include "engine/widgets/Button.h"
@@ -43,9 +44,12 @@ std::optional<Engine::Vec2> AWayOut() {
         const auto* button = node.Get<Button>();
         if (!button || !state.takesTouches) return;
         const std::string& operation = button->wire.operation;
+        // A button over the whole window is a tap anywhere that goes on, as a reward's "Tap to continue".
+        const bool isTapAnywhere = View::ScreenRect(node).Grown({1, 1}).Contains(Screen::Bounds());
         const bool isWayOut = node.name.starts_with("Close") || node.name.starts_with("Ok") ||
                               node.name == "Save" || operation.starts_with("Close") ||
-                              operation.starts_with("Hide") || operation.starts_with("Cancel");
+                              operation.starts_with("Hide") || operation.starts_with("Cancel") ||
+                              isTapAnywhere;
         if (!isWayOut) return;
         const Vec2 centre = state.toScreen.Point(node.ToWorld(node.LocalRect().Centre()));
         const Node* hit = View::HitTest(centre);

@@ -11,6 +11,7 @@
 #include "support/BattleTest.h"
 #include "support/Contrast.h"
 #include "support/EngineTest.h"
+#include "ui/kit/Dialog.h"
 #include "ui/review/GoogleInAppReview.h"
 #include "ui/settings/SettingManager.h"
 #include "ui/story/DialogueManager.h"
@@ -189,13 +190,16 @@ TEST_F(SettingsTest, DialoguesStopTimeTakeTwoTouchesALineAndWaitTheirTurn) {
 class StoryTest : public BattleTest {
 protected:
     static bool IsTelling() { return Dialogue::DialogueManager::Instance()->IsShowing(); }
-    // Waits for the next dialogue and taps it through to its closing.
-    void ReadDialogue() {
+    // Waits for the next dialogue and taps it through, until just after it has closed.
+    void TapThroughDialogue() {
         WaitUntil(IsTelling, 5);
         while (IsTelling()) {
             if (Shown("DialogueManager.dialoguePanel")) Tap("DialogueManager.dialoguePanel");
             Wait(0.1);
         }
+    }
+    void ReadDialogue() {
+        TapThroughDialogue();
         Wait(0.5);
     }
     // Whether the run stands still for three seconds.
@@ -243,6 +247,17 @@ TEST_F(TutorialTest, ItsDialoguesLeaveTheDialogsUnderThemPausedAndARunningGameRu
     EXPECT_TRUE(IsStill());
     Do("tap TalentItem\nwait 0.5");
     EXPECT_EQ(Scale(), 1);
+}
+
+// A player who opens the settings in the moment before the tutorial would open them still gets its line.
+TEST_F(TutorialTest, SettingsOpenedJustBeforeItWouldOpenThemStillGetItsLine) {
+    Launch();
+    TapThroughDialogue();
+    Tap("@SettingManager.OpenDetail");
+    WaitUntil(IsTelling, 5);
+    EXPECT_TRUE(At<Ui::Dialog>("SettingManager.detailContent").IsOpen());
+    ReadDialogue();
+    EXPECT_TRUE(IsStill());
 }
 
 // The line that asks the player to choose how to steer, with its speaker, covers none of what it speaks of,

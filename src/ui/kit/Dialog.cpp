@@ -38,9 +38,19 @@ void Dialog::Open(Callback onOpened) {
     SetShown(true);
 }
 
+void Dialog::WhenOpened(Callback then) {
+    if (!isOpen || !then) return;
+    if (isAtRest) return then();
+    openCallback = [first = std::move(openCallback), then = std::move(then)] {
+        if (first) first();
+        then();
+    };
+}
+
 void Dialog::Close(Callback onClosed) {
     if (!isOpen) return;
     isOpen = false;
+    isAtRest = false;
     openCallback = {};
     if (onClosed) closeCallbacks.push_back(std::move(onClosed));
     SetShielded(true);
@@ -54,6 +64,7 @@ void Dialog::Close(Callback onClosed) {
 void Dialog::BuildOpening() {
     motion.Kill();
     motion = Tweens::Sequence(*this).RealTime().Paused().OnComplete([this] {
+        isAtRest = true;
         if (const Callback call = std::exchange(openCallback, {})) call();
     });
     switch (kind) {

@@ -21,6 +21,9 @@ public:
     // Does nothing while open. `onOpened` runs when the motion ends, unless the dialog is closed before.
     void Open(Engine::Callback onOpened);
     void Open() { Open({}); }
+    // For one that is open already: `then` runs once its opening has ended, at once if it has. Does nothing
+    // unless open.
+    void WhenOpened(Engine::Callback then);
     // Does nothing unless open. `onClosed` runs once the dialog is gone; if it is opened again before that,
     // at the end of its next closing.
     void Close(Engine::Callback onClosed);
@@ -43,6 +46,8 @@ private:
     Engine::Vec2 restPosition;
     Engine::Tween motion;
     bool isOpen = false;
+    // Open, and its opening has ended.
+    bool isAtRest = false;
     bool isShown = false;
     bool isCounted = false;
     Engine::Callback openCallback;

@@ -53,7 +53,7 @@ void SettingManager::OnCreate() {
 }
 
 void SettingManager::OpenDetailThen(Callback onOpened) {
-    if (detailContent->IsOpen()) return;
+    if (detailContent->IsOpen()) return detailContent->WhenOpened(std::move(onOpened));
     isDismissed = false;
     detailContent->Open(std::move(onOpened));
     HideVirtualKeyboard();

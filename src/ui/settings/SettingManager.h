@@ -25,7 +25,7 @@ public:
     void Bind(Engine::Binder& bind) override;
 
     void OpenDetail() { OpenDetailThen({}); }
-    // `onOpened` runs once the dialog has come to rest.
+    // `onOpened` runs once the dialog has come to rest, though it was open already.
     void OpenDetailThen(Engine::Callback onOpened);
     void CloseDetail();
     // Closes the dialog and leaves time as it is, for when the run has ended behind it.
