@@ -7,7 +7,15 @@
 namespace Engine {
 namespace {
 
-using TextCollisionsTest = EngineTest;
+class TextCollisionsTest : public EngineTest {
+protected:
+    // A fresh launch showing `scene` on a canvas over the whole window, after its first frames.
+    void Show(const std::string& scene) {
+        Relaunch();
+        Make(R"(<Node name="T" anchor="stretch"><Canvas/>)" + scene + "</Node>");
+        Frames();
+    }
+};
 
 // The texts "A" and "B" in two boxes of 300x100 that touch at x = 0.
 constexpr auto kLeft = R"(<Node name="A" pos="-150 0" size="300 100"><Label text="Gold" align="$a"/></Node>)";
@@ -61,9 +69,7 @@ TEST_F(TextCollisionsTest, FindsInkThatMeetsOnlyWhereItIsSeen) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
-        Relaunch();
-        Make(R"(<Node name="T" anchor="stretch"><Canvas/>)" + each.scene + "</Node>");
-        Frames();
+        Show(each.scene);
         std::vector<std::string> found;
         for (const TextCollision& collision : FindTextCollisions())
             found.push_back(collision.text->name + " " + collision.other->name);
@@ -105,9 +111,7 @@ TEST_F(TextCollisionsTest, FindsTextsNearTheWindowsEdge) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
-        Relaunch();
-        Make(R"(<Node name="T" anchor="stretch"><Canvas/>)" + each.scene + "</Node>");
-        Frames();
+        Show(each.scene);
         std::vector<std::string> found;
         for (const Node* text : FindTextsAtEdge()) found.push_back(text->name);
         EXPECT_EQ(found, each.found);
