@@ -5,10 +5,7 @@
 # window are taken there, which needs ImageMagick.
 set -euo pipefail
 game=$1 drive=$2
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
-export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 XDG_DATA_HOME=$work/data
+source "$(dirname "$0")/launch.sh"
 save=$work/data/zumblo
 pid= window= launches=0
 
@@ -23,12 +20,7 @@ ask() { "$drive" --save "$save" <<<"$1" 2>/dev/null | tail -1; }
 
 start() {
     ((++launches))
-    "$game" 2>"log$launches" &
-    pid=$!
-    until grep -q "Entered the scene Main" "log$launches"; do
-        kill -0 $pid 2>/dev/null || fail "launch $launches ended before its main scene"
-        sleep 0.1
-    done
+    launch "log$launches" "$game"
     window=$(xdotool search --sync --pid $pid | head -1)
     sleep 1
 }

@@ -4,10 +4,7 @@
 # and has the whole picture drawn into it. With $SHOTS naming a folder, the pictures are kept there.
 set -euo pipefail
 game=$1
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
-export ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 XDG_DATA_HOME=$work/data
+source "$(dirname "$0")/launch.sh"
 # The colour of the bars beside or above the picture where the window is wider or taller than it.
 bars='srgb(23,18,46)'
 pid= window= name=
@@ -30,12 +27,7 @@ desktop() {
 }
 
 start() {
-    "$game" --save "$work/save-$name" 2>"log-$name" &
-    pid=$!
-    until grep -q "Entered the scene Main" "log-$name"; do
-        kill -0 $pid 2>/dev/null || fail "the game ended before its main scene"
-        sleep 0.1
-    done
+    launch "log-$name" "$game" --save "$work/save-$name"
     window=$(xdotool search --sync --pid $pid | head -1)
     sleep 1.5
 }
